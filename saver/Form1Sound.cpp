@@ -18,7 +18,7 @@ constexpr std::string_view kSoundFile = "bubbles1.wav";
 constexpr std::array<int, 19> kSwitchOffMinutes{1,  2,  3,   4,   5,   10,  15,  20,  30, 45,
                                                 60, 90, 120, 180, 240, 300, 360, 420, 480};
 
-// The count of seconds starts over once it passes the last second of a day.
+// Past this the count of seconds starts over, so the next stop comes SoundOffSeconds later.
 constexpr Int32 kLastSoundSecond = 86398;
 
 // The SoundOff setting compared by its numeric value: "5", "05" and "5.0" all name 5 minutes,
