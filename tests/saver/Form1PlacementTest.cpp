@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
 #include "FakeServices.h"
 #include "saver/Form1.h"
+#include "settings/FileStore.h"
+#include "settings/Schema.h"
 
 namespace {
 
@@ -291,6 +297,52 @@ TEST_F(Form1PlacementTest, SelectionSurvivesZAndIsSavedAfterTheNextX) {
   EXPECT_EQ(Stored("Positions", "CastleX"), "100");
   EXPECT_EQ(Stored("Positions", "CastleY"), "100");
   EXPECT_EQ(form.Dragging, 0);
+}
+
+// A fresh folder for one settings file, removed with everything in it.
+struct TempFolder {
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "corv-place-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+};
+
+TEST(Form1PlacementFile, LighthouseIsSavedUnderTheKeyTheNextLoadReads) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path.empty());
+  const std::filesystem::path settingsFile = folder.path / "settings.ini";
+  corv::settings::FileStore store(settingsFile);
+  corv::settings::SetRegistry(store);
+  Form1Fixture fx;
+  const corv::saver::Form1Services fakes = fx.Services();
+  Form1 form({store, fakes.sprites, fakes.sound, fakes.modes, fakes.ticks, fakes.calendar,
+              fakes.seconds, fakes.cursor, fakes.screenSaver, fakes.messages, fakes.random,
+              fakes.windows, fakes.installPath});
+  for (int n = 1; n <= 18; ++n) {
+    fx.sprites.CreateSprite();
+    fx.sprites.LoadSpriteFrame(n, 1, "scenery" + std::to_string(n), -1);
+  }
+  form.LightHouseSprite = 18;
+  fx.sprites.SetSpriteX(18, 5);
+  fx.sprites.SetSpriteY(18, 277);
+  form.TegoDDrw1_KeyDown(kX, 0);
+  fx.sprites.mouseX = 10;
+  fx.sprites.mouseY = 280;
+  form.TegoDDrw1_MouseDown(1, 0, 10, 280);
+  form.TegoDDrw1_MouseMove(1, 0, 133, 409);
+  form.TegoDDrw1_MouseUp(1, 0, 133, 409);
+
+  const corv::settings::FileStore nextStart(settingsFile);
+  EXPECT_EQ(nextStart.ReadSetting("Positions2", "LightHouseX", "1"), "100");
+  EXPECT_EQ(nextStart.ReadSetting("Positions2", "LightHouseY", "1"), "300");
+  std::ifstream in(settingsFile);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(text.find("LighthouseX"), std::string::npos) << "one entry, first spelling kept";
 }
 
 }  // namespace
