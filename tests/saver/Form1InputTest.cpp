@@ -88,6 +88,7 @@ struct ClosingKeyCase {
   int key;
   const char* mode;
   corv::saver::Int16 startupDone;
+  int shift = 0;
 };
 
 void PrintTo(const ClosingKeyCase& c, std::ostream* os) { *os << c.what; }
@@ -99,7 +100,7 @@ TEST_P(ClosingKeyTest, SilencesFreesAndEnds) {
   const ClosingKeyCase& c = GetParam();
   form.PlacementMode = c.mode;
   form.StartupDone = c.startupDone;
-  form.TegoDDrw1_KeyDown(c.key, 0);
+  form.TegoDDrw1_KeyDown(c.key, c.shift);
   ASSERT_TRUE(Ended());
   ASSERT_GE(fx.sound.log.size(), 2u);
   EXPECT_EQ(fx.sound.log[0], "StopAllSounds");
@@ -109,14 +110,13 @@ TEST_P(ClosingKeyTest, SilencesFreesAndEnds) {
 // Codes are compared exactly: the lower-case character codes are not the letters' key codes.
 INSTANTIATE_TEST_SUITE_P(
     AnyOtherCode, ClosingKeyTest,
-    ::testing::Values(ClosingKeyCase{"LetterA", 'A', "", -1}, ClosingKeyCase{"Escape", 27, "", -1},
-                      ClosingKeyCase{"Space", 32, "Save", -1},
-                      ClosingKeyCase{"CodeZero", 0, "", -1},
-                      ClosingKeyCase{"LowerCaseZCode", 'z', "", -1},
-                      ClosingKeyCase{"NextToX", 89, "", -1},
-                      ClosingKeyCase{"InCustomMode", 'A', "Custom", -1},
-                      ClosingKeyCase{"DuringGrace", 'A', "", 0},
-                      ClosingKeyCase{"CustomModeDuringGrace", 13, "Custom", 0}),
+    ::testing::Values(
+        ClosingKeyCase{"LetterA", 'A', "", -1}, ClosingKeyCase{"LetterAWithShift", 'A', "", -1, 1},
+        ClosingKeyCase{"Escape", 27, "", -1}, ClosingKeyCase{"Space", 32, "Save", -1},
+        ClosingKeyCase{"CodeZero", 0, "", -1}, ClosingKeyCase{"LowerCaseZCode", 'z', "", -1},
+        ClosingKeyCase{"NextToX", 89, "", -1}, ClosingKeyCase{"InCustomMode", 'A', "Custom", -1},
+        ClosingKeyCase{"DuringGrace", 'A', "", 0},
+        ClosingKeyCase{"CustomModeDuringGrace", 13, "Custom", 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // --- mouse buttons ---
