@@ -180,9 +180,9 @@ class Form1 : public engine::DisplayEvents {
   Int16 Dragging = 0;
   Int16 SavedX = 0, SavedY = 0;
   Int16 MouseMoves = 0;
-  long long MouseWindowStart = 0;  // seconds clock at the start of the 10-second window
+  double MoveWindowStart = 0;  // the seconds clock, rounded, when the 10-second window opened
   // --- input and custom placement (Form1Input.cpp) ---
-  bool MouseWindowOpen = false;  // a 10-second counting window runs from MouseWindowStart
+  bool MouseWindowOpen = false;  // a 10-second counting window runs from MoveWindowStart
   // --- end of input and custom placement ---
 
   // Sound.

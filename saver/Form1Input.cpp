@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ constexpr std::string_view kCustomMode = "Custom";
 constexpr std::string_view kSaveMode = "Save";
 
 // A window of counted mouse moves runs out once more than this many seconds have passed.
-constexpr long long kMouseWindowSeconds = 10;
+constexpr double kMouseWindowSeconds = 10;
 
 // One placeable scenery object as the hit test sees it.
 struct HitRow {
@@ -88,11 +89,11 @@ void Form1::CountMouseMove() {
     CloseDown();
     return;
   }
-  const long long now = svc_.seconds.Seconds();
+  const double now = svc_.seconds.Seconds();
   if (!MouseWindowOpen) {
     MouseWindowOpen = true;
-    MouseWindowStart = now;
-  } else if (now - MouseWindowStart > kMouseWindowSeconds) {
+    MoveWindowStart = std::nearbyint(now);
+  } else if (now - MoveWindowStart > kMouseWindowSeconds) {
     MouseWindowOpen = false;
     MouseMoves = 0;
   }

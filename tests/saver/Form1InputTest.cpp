@@ -30,7 +30,7 @@ class Form1InputTest : public ::testing::Test {
     form.MouseSens = sens;
   }
 
-  void MoveAt(long long seconds) {
+  void MoveAt(double seconds) {
     fx.seconds.now = seconds;
     form.TegoDDrw1_MouseMove(0, 0, 400, 300);
   }
@@ -183,7 +183,7 @@ TEST_F(Form1InputTest, RunOutWindowResetsAndTheNextMoveOpensANewOne) {
   MoveAt(512);
   EXPECT_EQ(form.MouseMoves, 1);
   EXPECT_TRUE(form.MouseWindowOpen);
-  EXPECT_EQ(form.MouseWindowStart, 512);
+  EXPECT_EQ(form.MoveWindowStart, 512);
   MoveAt(522);  // exactly ten seconds on: still inside the window
   EXPECT_FALSE(Ended());
   MoveAt(522);
@@ -203,12 +203,12 @@ TEST_F(Form1InputTest, MovesDuringTheGraceAreIgnored) {
 }
 
 TEST_F(Form1InputTest, WindowOpenedBeforeMidnightRunsOutTenSecondsLater) {
-  constexpr long long kMidnight = 86400;
+  constexpr double kMidnight = 86400;
   AfterGrace(20);
-  MoveAt(kMidnight - 5);
-  MoveAt(kMidnight + 4);
+  MoveAt(kMidnight - 5.2);  // the window opens at the whole second, midnight - 5
+  MoveAt(kMidnight + 5);
   EXPECT_EQ(form.MouseMoves, 2);
-  MoveAt(kMidnight + 6);
+  MoveAt(kMidnight + 5.1);
   EXPECT_EQ(form.MouseMoves, 0);
   EXPECT_FALSE(Ended());
 }
@@ -231,7 +231,7 @@ TEST_F(Form1InputTest, CountingResumesAfterZWhereItStopped) {
   MoveAt(103);
   form.TegoDDrw1_KeyDown(kZ, 0);
   EXPECT_EQ(form.MouseMoves, 2);
-  EXPECT_EQ(form.MouseWindowStart, 100);
+  EXPECT_EQ(form.MoveWindowStart, 100);
   MoveAt(104);
   EXPECT_TRUE(Ended());
 }
