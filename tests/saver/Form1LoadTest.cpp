@@ -228,19 +228,21 @@ struct TextCase {
   const char* expected;
 };
 
-TEST(Form1Load, SoundOffReadsAsNeverOnlyForZero) {
-  const TextCase cases[] = {{"0", "Never"}, {"0.0", "Never"}, {"10", "10"},
-                            {"05", "05"},   {"abc", "1"},     {nullptr, "1"}};
-  for (const TextCase& c : cases) {
+TEST(Form1Load, SoundOffReadsAsNeverOnlyForZeroAndIsSetUpOtherwise) {
+  struct Case {
+    const char* stored;  // nullptr: the key is missing
+    const char* expected;
+    Int16 offSeconds;  // set up by SoundOff, which a "Never" does not call
+  } cases[] = {{"0", "Never", 0}, {"0.0", "Never", 0}, {"10", "10", 600},
+               {"05", "05", 300}, {"abc", "1", 60},    {nullptr, "1", 60}};
+  for (const Case& c : cases) {
     Form1Fixture run;
     PastFirstRun(run);
     if (c.stored) run.store.Set("Settings", "SoundOff", c.stored);
     Form1 form{run.Services()};
     form.Form_Load();
     EXPECT_EQ(form.SoundOffValue, c.expected) << (c.stored ? c.stored : "missing");
-    if (form.SoundOffValue == "Never") {
-      EXPECT_EQ(form.SoundOffSeconds, 0);
-    }
+    EXPECT_EQ(form.SoundOffSeconds, c.offSeconds) << (c.stored ? c.stored : "missing");
   }
 }
 
