@@ -1,6 +1,6 @@
-#include "platform/Cursor.h"
-
 #include <utility>
+
+#include "platform/Cursor.h"
 
 namespace corv::platform {
 
