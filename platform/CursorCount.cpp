@@ -1,6 +1,6 @@
-#include <utility>
-
 #include "platform/Cursor.h"
+
+#include <utility>
 
 namespace corv::platform {
 
