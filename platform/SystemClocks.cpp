@@ -45,9 +45,9 @@ CalendarTexts LocaleCalendarClock::TextsOf(const std::tm& local) const {
   };
 }
 
-long long MonotonicSecondsClock::Seconds() {
+double MonotonicSecondsClock::Seconds() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+  return std::chrono::duration<double>(now).count();
 }
 
 }  // namespace corv::platform

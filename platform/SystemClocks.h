@@ -27,10 +27,10 @@ class LocaleCalendarClock final : public CalendarClock {
   locale_t locale_;
 };
 
-// Whole seconds of the monotonic clock.
+// Seconds of the monotonic clock, with their fraction.
 class MonotonicSecondsClock final : public SecondsClock {
  public:
-  long long Seconds() override;
+  double Seconds() override;
 };
 
 }  // namespace corv::platform
