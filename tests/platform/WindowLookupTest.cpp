@@ -1,8 +1,10 @@
 // Runs on the tests' virtual screen.
 // GoogleTest comes first: Xlib defines None, a name GoogleTest uses.
+// clang-format off
+#include <gtest/gtest.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <gtest/gtest.h>
+// clang-format on
 
 #include <cstdlib>
 #include <string>
