@@ -4,9 +4,11 @@
 //                                     window's size, the program ending with the window
 //   preview_host no-picture PROGRAM   the same without a picture: the plain background
 //   preview_host no-window PROGRAM    "/p" without a usable window ends at once
+//   preview_host second PROGRAM       "/s" while the preview runs ends at once, quietly
 //   preview_host show PROGRAM SECONDS a window with the preview, to look at
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,12 +56,21 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
 // The program under test, ended by force if a check fails while it runs.
 class Program {
  public:
-  Program(const std::string& path, const std::vector<std::string>& arguments) {
+  // `errors`: a file that receives the program's standard error, if not empty.
+  Program(const std::string& path, const std::vector<std::string>& arguments,
+          const std::string& errors = "") {
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    Check(posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0,
-          "cannot start " + path);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errors.empty()) {
+      posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       0600);
+    }
+    const int started = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    Check(started == 0, "cannot start " + path);
   }
   ~Program() {
     if (pid_ > 0) {
@@ -261,6 +272,27 @@ void PreviewWithoutAWindowEndsAtOnce(const std::string& program) {
   Check(std::filesystem::is_empty(config.Path()), "the preview wrote settings");
 }
 
+// The preview holds the instance lock; a screen saver started meanwhile with "/s", and no
+// "Display Properties" window open, ends before it loads anything.
+void SecondInstanceEndsAtOnce(const std::string& program) {
+  TempFolder home, runtime, config;
+  UseFoldersOfItsOwn(home, runtime, config);
+  Host host;
+  const Window parent = host.MakeWindow(200, 150);
+  Program preview(program, {"/p", std::to_string(parent)});
+  WaitForPreview(host, parent, 200, 150);
+
+  const std::string errors = home / "errors.txt";
+  Program second(program, {"/s"}, errors);
+  const int status = second.ExitStatus(3000ms);
+  Check(status == 0,
+        "a second \"/s\" did not end at once with status 0: " + std::to_string(status));
+  Check(std::filesystem::file_size(errors) == 0, "a second \"/s\" went on to a mode");
+  Check(std::filesystem::is_empty(config.Path()), "a second \"/s\" wrote settings");
+  host.Destroy(parent);
+  Check(preview.ExitStatus(5000ms) == 0, "the preview did not end with its window");
+}
+
 void Show(const std::string& program, int seconds) {
   Host host;
   const Window parent = host.MakeWindow(400, 300);
@@ -279,10 +311,12 @@ int main(int argc, char** argv) {
       PreviewFollowsItsParent(argv[2], mode == "picture");
     } else if (mode == "no-window") {
       PreviewWithoutAWindowEndsAtOnce(argv[2]);
+    } else if (mode == "second") {
+      SecondInstanceEndsAtOnce(argv[2]);
     } else if (mode == "show" && argc > 3) {
       Show(argv[2], std::atoi(argv[3]));
     } else {
-      std::cerr << "usage: preview_host picture|no-picture|no-window PROGRAM\n"
+      std::cerr << "usage: preview_host picture|no-picture|no-window|second PROGRAM\n"
                    "       preview_host show PROGRAM SECONDS\n";
       return 2;
     }

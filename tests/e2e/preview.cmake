@@ -11,3 +11,5 @@ corvellanth_add_e2e_test(NAME preview.plain_background_without_picture
   COMMAND $<TARGET_FILE:preview_host> no-picture $<TARGET_FILE:corvellanth>)
 corvellanth_add_e2e_test(NAME preview.ends_at_once_without_a_window
   COMMAND $<TARGET_FILE:preview_host> no-window $<TARGET_FILE:corvellanth>)
+corvellanth_add_e2e_test(NAME preview.second_screen_saver_ends_at_once
+  COMMAND $<TARGET_FILE:preview_host> second $<TARGET_FILE:corvellanth>)
