@@ -3,6 +3,7 @@
 //   preview_host picture PROGRAM      the picture at the top-left, the child following the
 //                                     window's size, the program ending with the window
 //   preview_host no-picture PROGRAM   the same without a picture: the plain background
+//   preview_host picture-argb PROGRAM the picture in a host's window with alpha
 //   preview_host no-window PROGRAM    "/p" without a usable window ends at once
 //   preview_host second PROGRAM       "/s" while the preview runs ends at once, quietly
 //   preview_host show PROGRAM SECONDS a window with the preview, to look at
@@ -36,7 +37,6 @@ using corv::testing::BmpWriter;
 using corv::testing::TempFolder;
 
 constexpr std::uint32_t kPlainBackground = 0xC0C0C0;
-constexpr std::uint32_t kHostBackground = 0xFFFFFF;
 constexpr int kPictureWidth = 153;
 constexpr int kPictureHeight = 115;
 
@@ -107,10 +107,24 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  Window MakeWindow(int width, int height) {
-    const Window w = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0,
-                                         static_cast<unsigned>(width),
-                                         static_cast<unsigned>(height), 0, 0, kHostBackground);
+  // A window of the default visual, or of a 32-bit one with alpha as compositing hosts use.
+  Window MakeWindow(int width, int height, int depth = 0) {
+    XVisualInfo info{};
+    info.visual = DefaultVisual(display_, DefaultScreen(display_));
+    info.depth = DefaultDepth(display_, DefaultScreen(display_));
+    if (depth != 0) {
+      Check(XMatchVisualInfo(display_, DefaultScreen(display_), depth, TrueColor, &info),
+            "no " + std::to_string(depth) + "-bit visual");
+    }
+    XSetWindowAttributes attributes{};
+    attributes.colormap =
+        XCreateColormap(display_, DefaultRootWindow(display_), info.visual, AllocNone);
+    attributes.border_pixel = 0;
+    attributes.background_pixel = 0xFFFFFFFF;
+    const Window w =
+        XCreateWindow(display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), 0, info.depth, InputOutput, info.visual,
+                      CWColormap | CWBorderPixel | CWBackPixel, &attributes);
     XStoreName(display_, w, "Screen saver host");
     XMapWindow(display_, w);
     XSync(display_, False);
@@ -144,10 +158,7 @@ class Host {
   std::uint32_t Pixel(Window w, int x, int y) {
     XWindowAttributes a{};
     XGetWindowAttributes(display_, w, &a);
-    XImage* image = XGetImage(display_, w, x, y, 1, 1, AllPlanes, ZPixmap);
-    Check(image != nullptr, "cannot read the window's pixels");
-    const unsigned long value = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
+    const unsigned long value = RawPixel(w, x, y);
     auto component = [value](unsigned long mask) {
       const unsigned long field = (value & mask) >> std::countr_zero(mask);
       return static_cast<std::uint32_t>(field * 255 / (mask >> std::countr_zero(mask)));
@@ -156,7 +167,25 @@ class Host {
            component(a.visual->blue_mask);
   }
 
+  // Whether the bits of a pixel outside the colour masks (a 32-bit window's alpha) are set.
+  bool Opaque(Window w, int x, int y) {
+    XWindowAttributes a{};
+    XGetWindowAttributes(display_, w, &a);
+    const unsigned long all = (1UL << a.depth) - 1;
+    const unsigned long other =
+        all & ~(a.visual->red_mask | a.visual->green_mask | a.visual->blue_mask);
+    return (RawPixel(w, x, y) & other) == other;
+  }
+
  private:
+  unsigned long RawPixel(Window w, int x, int y) {
+    XImage* image = XGetImage(display_, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    Check(image != nullptr, "cannot read the window's pixels");
+    const unsigned long value = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return value;
+  }
+
   Display* display_;
 };
 
@@ -227,16 +256,18 @@ void UseFoldersOfItsOwn(const TempFolder& home, const TempFolder& runtime,
   setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
 }
 
-void PreviewFollowsItsParent(const std::string& program, bool withPicture) {
+// `depth`: that of the host's window, 0 for the screen's own.
+void PreviewFollowsItsParent(const std::string& program, bool withPicture, int depth) {
   TempFolder home, runtime, config;
   if (withPicture) WritePicture(home);
   UseFoldersOfItsOwn(home, runtime, config);
   Host host;
-  const Window parent = host.MakeWindow(400, 300);
+  const Window parent = host.MakeWindow(400, 300, depth);
   Program preview(program, {"/p", std::to_string(parent)});
 
   Window child = WaitForPreview(host, parent, 400, 300);
   ExpectPicture(host, child, withPicture, 400, 300);
+  Check(host.Opaque(child, 0, 0) && host.Opaque(child, 300, 200), "the preview is not opaque");
 
   host.Resize(parent, 120, 90);
   child = WaitForPreview(host, parent, 120, 90);
@@ -308,7 +339,9 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 2 ? argv[1] : "";
   try {
     if (mode == "picture" || mode == "no-picture") {
-      PreviewFollowsItsParent(argv[2], mode == "picture");
+      PreviewFollowsItsParent(argv[2], mode == "picture", 0);
+    } else if (mode == "picture-argb") {
+      PreviewFollowsItsParent(argv[2], true, 32);
     } else if (mode == "no-window") {
       PreviewWithoutAWindowEndsAtOnce(argv[2]);
     } else if (mode == "second") {
@@ -316,7 +349,7 @@ int main(int argc, char** argv) {
     } else if (mode == "show" && argc > 3) {
       Show(argv[2], std::atoi(argv[3]));
     } else {
-      std::cerr << "usage: preview_host picture|no-picture|no-window|second PROGRAM\n"
+      std::cerr << "usage: preview_host picture|no-picture|picture-argb|no-window|second PROGRAM\n"
                    "       preview_host show PROGRAM SECONDS\n";
       return 2;
     }

@@ -7,6 +7,8 @@ target_link_libraries(preview_host PRIVATE X11::X11)
 
 corvellanth_add_e2e_test(NAME preview.follows_its_parent
   COMMAND $<TARGET_FILE:preview_host> picture $<TARGET_FILE:corvellanth>)
+corvellanth_add_e2e_test(NAME preview.opaque_in_a_window_with_alpha
+  COMMAND $<TARGET_FILE:preview_host> picture-argb $<TARGET_FILE:corvellanth>)
 corvellanth_add_e2e_test(NAME preview.plain_background_without_picture
   COMMAND $<TARGET_FILE:preview_host> no-picture $<TARGET_FILE:corvellanth>)
 corvellanth_add_e2e_test(NAME preview.ends_at_once_without_a_window
