@@ -1,0 +1,22 @@
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "help/RtfReader.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(*argc, *argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  QTextDocument doc;
+  corv::help::ReadRtf(std::string_view(reinterpret_cast<const char*>(data), size), doc);
+  // Lay the result out too: what the reader builds must be something the view can show.
+  doc.setTextWidth(400);
+  (void)doc.size();
+  return 0;
+}
