@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "help/Windows1252.h"
@@ -32,6 +33,7 @@ constexpr int kMaxHalfPoints = 1000;
 constexpr int kMaxTwips = 31'680;  // 22 inches
 constexpr int kMaxFallbackChars = 16;
 constexpr qsizetype kMaxFontNameLength = 256;
+constexpr std::size_t kFormatCacheSize = 64;
 
 constexpr char16_t kReplacement = 0xFFFD;
 constexpr char16_t kLineSeparator = 0x2028;
@@ -78,6 +80,11 @@ struct GroupState {
   ParaState para;
   int fallbackChars = 1;  // \uc
   Destination dest = Destination::Text;
+};
+
+struct TextRun {
+  QString text;
+  CharState state;
 };
 
 struct FontEntry {
@@ -284,9 +291,12 @@ class RtfParser {
     stack_.push_back(GroupState{});
   }
 
+  // One edit block for the whole document: the document is told of the change once.
   void Run() {
+    cursor_.beginEditBlock();
     while (pos_ < bytes_.size() && !finished_) Step();
     Finish();
+    cursor_.endEditBlock();
   }
 
  private:
@@ -309,6 +319,11 @@ class RtfParser {
         break;
       default:
         if (c < 0x20 && c != '\t') break;
+        if (c != '\t' && InPlainText()) {
+          --pos_;
+          TextSpan();
+          break;
+        }
         if (ConsumedAsFallback()) break;
         Byte(c);
         break;
@@ -637,7 +652,7 @@ class RtfParser {
 
   void TextByte(unsigned char byte) {
     if (byte < 0x20 && byte != '\t') return;
-    const FontEntry* font = FontOf(State().chr);
+    const FontEntry* font = hasSymbolFont_ ? FontOf(State().chr) : nullptr;
     if (font && font->symbol) {
       if (const std::optional<char16_t> glyph = SymbolGlyph(font->name, byte)) {
         Char(*glyph);
@@ -662,7 +677,9 @@ class RtfParser {
     const QString name = pendingFontName_.trimmed();
     const bool symbolName = name.compare(u"Symbol", Qt::CaseInsensitive) == 0 ||
                             name.compare(u"Wingdings", Qt::CaseInsensitive) == 0;
-    fonts_[*pendingFont_] = FontEntry{name, pendingFontSymbol_ || symbolName};
+    const bool symbol = pendingFontSymbol_ || symbolName;
+    fonts_[*pendingFont_] = FontEntry{name, symbol};
+    hasSymbolFont_ = hasSymbolFont_ || symbol;
     pendingFont_.reset();
     pendingFontName_.clear();
     pendingFontSymbol_ = false;
@@ -695,17 +712,46 @@ class RtfParser {
   }
 
   void Put(char16_t c) {
-    if (pendingBreak_) {
-      cursor_.insertBlock();
-      pendingBreak_ = false;
-    }
-    const CharState& chr = State().chr;
-    if (!(chr == runState_)) {
-      FlushRun();
-      runState_ = chr;
-    }
-    run_.append(QChar(c));
+    RunFor(State().chr).append(QChar(c));
     currentPara_ = State().para;
+  }
+
+  // The run of the paragraph being read that text in this character state goes to.
+  QString& RunFor(const CharState& chr) {
+    if (runs_.empty() || !(runs_.back().state == chr)) runs_.push_back(TextRun{QString(), chr});
+    return runs_.back().text;
+  }
+
+  // Plain text bytes up to the next byte with a meaning of its own, taken in one go. Outside
+  // 0x80 to 0x9F, Windows-1252 is Latin-1, which QString appends without a lookup.
+  void TextSpan() {
+    const std::size_t start = pos_;
+    bool latin1 = true;
+    while (pos_ < bytes_.size()) {
+      const auto c = static_cast<unsigned char>(bytes_[pos_]);
+      if (c < 0x20 || c == '\\' || c == '{' || c == '}') break;
+      latin1 = latin1 && (c < 0x80 || c > 0x9F);
+      ++pos_;
+    }
+    const std::string_view span = bytes_.substr(start, pos_ - start);
+    QString& run = RunFor(State().chr);
+    if (latin1) {
+      run.append(QLatin1StringView(span.data(), static_cast<qsizetype>(span.size())));
+    } else {
+      run.append(DecodeWindows1252(span));
+    }
+    currentPara_ = State().para;
+  }
+
+  bool InPlainText() {
+    return State().dest == Destination::Text && fallbackLeft_ == 0 && !highSurrogate_ &&
+           !InSymbolFont();
+  }
+
+  bool InSymbolFont() const {
+    if (!hasSymbolFont_) return false;
+    const FontEntry* font = FontOf(stack_.back().chr);
+    return font && font->symbol;
   }
 
   void ResolveSurrogate() {
@@ -718,22 +764,26 @@ class RtfParser {
   void Paragraph() {
     if (State().dest != Destination::Text) return;
     ResolveSurrogate();
-    if (pendingBreak_) cursor_.insertBlock();
-    FlushRun();
-    cursor_.setBlockFormat(BlockFormat(State().para));
-    pendingBreak_ = true;
+    EmitParagraph(State().para);
   }
 
   void Finish() {
     ResolveSurrogate();
-    FlushRun();
-    if (!pendingBreak_) cursor_.setBlockFormat(BlockFormat(currentPara_));
+    if (!runs_.empty()) EmitParagraph(currentPara_);
   }
 
-  void FlushRun() {
-    if (run_.isEmpty()) return;
-    cursor_.insertText(run_, CharFormat(runState_));
-    run_.clear();
+  // Each paragraph goes into the document in one block with its format: far cheaper than
+  // formatting the document's blocks after the fact.
+  void EmitParagraph(const ParaState& para) {
+    const QTextBlockFormat format = BlockFormat(para);
+    if (emittedParagraph_) {
+      cursor_.insertBlock(format);
+    } else {
+      cursor_.setBlockFormat(format);
+      emittedParagraph_ = true;
+    }
+    for (const TextRun& run : runs_) cursor_.insertText(run.text, FormatFor(run.state));
+    runs_.clear();
   }
 
   const FontEntry* FontOf(const CharState& chr) const {
@@ -745,6 +795,17 @@ class RtfParser {
   QColor ColorAt(int index) const {
     if (index <= 0 || static_cast<std::size_t>(index) >= colors_.size()) return QColor();
     return colors_[static_cast<std::size_t>(index)];
+  }
+
+  // Documents use few distinct character states; building a format for each run would
+  // cost more than reading the text.
+  QTextCharFormat FormatFor(const CharState& chr) {
+    for (const auto& [state, format] : formatCache_) {
+      if (state == chr) return format;
+    }
+    QTextCharFormat format = CharFormat(chr);
+    if (formatCache_.size() < kFormatCacheSize) formatCache_.emplace_back(chr, format);
+    return format;
   }
 
   QTextCharFormat CharFormat(const CharState& chr) const {
@@ -810,10 +871,12 @@ class RtfParser {
   QColor pendingColor_ = QColor(0, 0, 0);
   bool pendingColorSet_ = false;
 
-  QString run_;
-  CharState runState_;
+  bool hasSymbolFont_ = false;
+
+  std::vector<TextRun> runs_;  // of the paragraph being read
+  std::vector<std::pair<CharState, QTextCharFormat>> formatCache_;
   std::optional<char16_t> highSurrogate_;
-  bool pendingBreak_ = false;
+  bool emittedParagraph_ = false;
   ParaState currentPara_;
 };
 
@@ -825,12 +888,7 @@ void ReadRtf(std::string_view bytes, QTextDocument& doc, const RtfReadOptions& o
   const bool undo = doc.isUndoRedoEnabled();
   doc.setUndoRedoEnabled(false);
   doc.clear();
-  {
-    QTextCursor edit(&doc);
-    edit.beginEditBlock();
-    RtfParser(bytes, doc, options).Run();
-    edit.endEditBlock();
-  }
+  RtfParser(bytes, doc, options).Run();
   doc.setUndoRedoEnabled(undo);
 }
 
