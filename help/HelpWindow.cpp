@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -12,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -44,6 +47,25 @@ std::optional<QByteArray> ReadWholeFile(const QString& path) {
   return bytes;
 }
 
+// The desktop's own style for everything but the tree's branches, which get the dotted
+// lines and boxed expand marks of the classic style: the current styles draw no lines.
+class TreeLineStyle : public QProxyStyle {
+ public:
+  TreeLineStyle() : lines_(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_IndicatorBranch && lines_) {
+      lines_->drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+ private:
+  std::unique_ptr<QStyle> lines_;
+};
+
 }  // namespace
 
 HelpWindow::HelpWindow(QString topicFolder, QWidget* parent)
@@ -62,6 +84,9 @@ void HelpWindow::CreateControls() {
   treeView1_->setHeaderHidden(true);
   treeView1_->setColumnCount(1);
   treeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A topic wider than the tree scrolls sideways instead of being cut short.
+  treeView1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  treeView1_->header()->setStretchLastSection(false);
   connect(treeView1_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* node) { TreeView1_NodeClick(node); });
 
@@ -84,13 +109,12 @@ void HelpWindow::CreateControls() {
 }
 
 void HelpWindow::Form_Load() {
-  // Lines join the nodes, the root nodes included. The classic style draws them; it is
-  // created after the tree so that it outlives it among this window's children.
+  // Lines join the nodes, the root nodes included. The style that draws them is created
+  // after the tree so that it outlives it among this window's children.
   treeView1_->setRootIsDecorated(true);
-  if (QStyle* lines = QStyleFactory::create(QStringLiteral("Windows"))) {
-    lines->setParent(this);
-    treeView1_->setStyle(lines);
-  }
+  auto* lines = new TreeLineStyle;
+  lines->setParent(this);
+  treeView1_->setStyle(lines);
   AddTopicNodes();
   SetOuterWidth(kOuterWidthAtLoad);
 }
