@@ -813,10 +813,11 @@ class RtfParser {
     const FontEntry* font = FontOf(chr);
     if (font && !font->symbol && !font->name.isEmpty()) f.setFontFamilies({font->name});
     f.setFontPointSize(chr.halfPoints / 2.0);
-    f.setFontWeight(chr.bold ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(chr.italic);
-    f.setFontUnderline(chr.underline);
-    f.setFontStrikeOut(chr.strike);
+    // Only what differs from plain text: fewer properties make each insertion cheaper.
+    if (chr.bold) f.setFontWeight(QFont::Bold);
+    if (chr.italic) f.setFontItalic(true);
+    if (chr.underline) f.setFontUnderline(true);
+    if (chr.strike) f.setFontStrikeOut(true);
     if (const QColor color = ColorAt(chr.color); color.isValid()) f.setForeground(color);
     if (const QColor back = ColorAt(chr.highlight); back.isValid()) f.setBackground(back);
     return f;
