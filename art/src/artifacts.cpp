@@ -122,28 +122,28 @@ Image anchor(int w, int h) {
   Canvas c(w, h, kPad);
   cairo_t* cr = c.cr();
   Rgb iron = hex(0x6a5448);
-  soft_shadow(cr, w / 2.0, h - 12, w * 0.44, 7, 0.5);
+  soft_shadow(cr, w / 2.0, h - 14, w * 0.46, 8, 0.55);
   cairo_save(cr);
-  cairo_translate(cr, w / 2.0, h / 2.0 + 2);
-  cairo_rotate(cr, -1.15);
+  cairo_translate(cr, w / 2.0, h / 2.0 + 12);
+  cairo_rotate(cr, -1.4);
   // shank, stock, ring, and the curved arms with their flukes (drawn pointing down the shank)
-  solid(cr, rect(-5, -56, 5, 40), iron);
-  solid(cr, rect(-22, -44, 22, -36), shade(iron, -0.1));
+  solid(cr, rect(-7, -54, 7, 40), iron);
+  solid(cr, rect(-26, -46, 26, -36), shade(iron, -0.1));
   cairo_new_path(cr);
-  cairo_arc(cr, 0, -62, 8, 0, 2 * M_PI);
-  cairo_arc_negative(cr, 0, -62, 4, 2 * M_PI, 0);
+  cairo_arc(cr, 0, -62, 10, 0, 2 * M_PI);
+  cairo_arc_negative(cr, 0, -62, 5, 2 * M_PI, 0);
   fill_with(cr, linear(0, -70, 0, -54, {{0, shade(iron, 0.3)}, {1, shade(iron, -0.3)}}));
   cairo_new_path(cr);
   PathFn arms = [](cairo_t* k) {
-    cairo_move_to(k, -36, 14);
-    cairo_curve_to(k, -30, 40, 30, 40, 36, 14);
-    cairo_line_to(k, 30, 14);
-    cairo_curve_to(k, 24, 32, -24, 32, -30, 14);
+    cairo_move_to(k, -40, 10);
+    cairo_curve_to(k, -34, 48, 34, 48, 40, 10);
+    cairo_line_to(k, 30, 10);
+    cairo_curve_to(k, 24, 34, -24, 34, -30, 10);
     cairo_close_path(k);
   };
   solid(cr, arms, iron);
-  solid(cr, poly({{-42, 6}, {-30, 20}, {-26, 12}}), iron);
-  solid(cr, poly({{42, 6}, {30, 20}, {26, 12}}), iron);
+  solid(cr, poly({{-48, 0}, {-40, 24}, {-26, 14}}), iron);
+  solid(cr, poly({{48, 0}, {40, 24}, {26, 14}}), iron);
   cairo_restore(cr);
   Image image = c.image();
   // rust patches over the iron
@@ -421,21 +421,50 @@ Image bust(int w, int h) {
                 {cx + 30, 74},
                 {cx + 36, 100}}),
         marble);
-  solid(cr, rect(cx - 8, 52, cx + 8, 68), marble);
+  solid(cr, rect(cx - 9, 50, cx + 5, 68), shade(marble, -0.05));
+  // a head in profile, looking right: brow, nose, lips, chin; curled hair over the crown
   solid(cr,
-        smooth({{cx, 14},
-                {cx + 16, 22},
-                {cx + 18, 40},
-                {cx + 12, 56},
-                {cx, 62},
-                {cx - 12, 56},
-                {cx - 16, 40},
-                {cx - 14, 22}}),
+        smooth({{cx - 14, 26},
+                {cx - 6, 14},
+                {cx + 6, 12},
+                {cx + 14, 20},
+                {cx + 16, 29},
+                {cx + 21, 37},
+                {cx + 16, 40},
+                {cx + 17, 45},
+                {cx + 14, 51},
+                {cx + 6, 57},
+                {cx - 4, 58},
+                {cx - 12, 50},
+                {cx - 16, 38}}),
         marble);
-  // curls of hair and a straight nose in profile light
-  for (int i = 0; i < 6; ++i)
-    solid(cr, ellipse(cx - 12 + i * 5, 20 + (i % 2) * 3, 4, 4), shade(marble, -0.05));
-  solid(cr, poly({{cx + 16, 36}, {cx + 21, 44}, {cx + 16, 46}}), marble);
+  PathFn hair = smooth({{cx - 17, 40},
+                        {cx - 17, 20},
+                        {cx - 6, 9},
+                        {cx + 8, 9},
+                        {cx + 16, 18},
+                        {cx + 8, 19},
+                        {cx - 2, 21},
+                        {cx - 6, 32},
+                        {cx - 10, 44}});
+  solid(cr, hair, shade(marble, -0.08));
+  within(cr, hair, [&] {
+    set_colour(cr, shade(marble, -0.4), 0.45);
+    cairo_set_line_width(cr, 1.2);
+    for (int i = 0; i < 9; ++i) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, cx - 14 + (i % 3) * 9 + (i / 3) * 3, 14 + (i / 3) * 9, 3.5, 0.3,
+                2 * M_PI - 0.6);
+    }
+    cairo_stroke(cr);
+  });
+  cairo_new_path(cr);
+  solid(cr, ellipse(cx - 2, 36, 3.5, 5), shade(marble, -0.12));
+  cairo_move_to(cr, cx + 8, 29);
+  cairo_curve_to(cr, cx + 10, 27, cx + 13, 27, cx + 14, 29);
+  set_colour(cr, shade(marble, -0.5), 0.6);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
   return finish(c, 0.4, 0.25, 208);
 }
 

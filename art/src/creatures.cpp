@@ -392,10 +392,15 @@ void parrotfish(cairo_t* cr, double s) {
     set_colour(cr, orange, 0.8);
     cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
-    cairo_arc(cr, 176, 54, 12, 0, 2 * M_PI);
-    set_colour(cr, hex(0xd8f4ee), 0.85);
-    cairo_fill(cr);
   });
+  // the fused teeth form a pale beak
+  PathFn beak = closed({{166, 44}, {174, 46}, {178, 52}, {175, 58}, {166, 60}, {162, 52}});
+  shade_shape(cr, beak, {hex(0xe8fff8), hex(0x9cd8c8), 44, 60, 0.4, 0.2, 0.3});
+  cairo_move_to(cr, 164, 52);
+  cairo_line_to(cr, 177, 52);
+  set_colour(cr, hex(0x3a7a70), 0.6);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
   gill(cr, 140, 30, 76, 8, hex(0x0a5a50));
   pectoral(cr, {134, 58}, 22, 13, 0.3 - 0.3 * s, pink, 0.85);
   eye(cr, 156, 40, 4.5, hex(0xf07020));
@@ -540,7 +545,7 @@ void goatfish(cairo_t* cr, double s) {
 
 // --- Dolphin: a long grey-blue body with a beak; its flukes beat up and down. ---
 void dolphin(cairo_t* cr, double s) {
-  Rgb grey = hex(0x4f7390), belly = hex(0xdce8f0);
+  Rgb grey = hex(0x35586f), belly = hex(0xc8d6e0);
   cairo_save(cr);
   cairo_translate(cr, 105, 48);
   cairo_rotate(cr, -0.06);
@@ -552,22 +557,26 @@ void dolphin(cairo_t* cr, double s) {
       root, grey, 1.0, shade(grey, 0.2), false);
   fin(cr, {{118, 30}, {104, 10}, {96, 6}, {98, 18}, {94, 32}}, {106, 30}, grey, 1.0,
       shade(grey, -0.1), false);
-  PathFn body = closed({{204, 56},
-                        {186, 52},
-                        {176, 40},
-                        {158, 32},
-                        {120, 28},
-                        {80, 36},
-                        {52, 46},
-                        {40, 52},
+  PathFn body = closed({{207, 58},
+                        {196, 55},
+                        {188, 50},
+                        {182, 41},
+                        {168, 34},
+                        {146, 30},
+                        {116, 30},
+                        {80, 37},
+                        {54, 46},
+                        {40, 49},
+                        {40, 55},
                         {54, 58},
-                        {86, 66},
-                        {126, 74},
-                        {160, 72},
-                        {186, 62}});
-  shade_shape(cr, body, {grey, belly, 28, 74, 0.55, 0.05, 0.35});
+                        {86, 65},
+                        {126, 72},
+                        {160, 70},
+                        {180, 64},
+                        {194, 61}});
+  shade_shape(cr, body, {grey, shade(grey, 0.2), 28, 72, 0.45, 0.05, 0.15});
   within(cr, body, [&] {
-    cairo_pattern_t* p = linear(0, 52, 0, 66, {{0, belly, 0}, {1, belly, 0.8}});
+    cairo_pattern_t* p = linear(0, 55, 0, 62, {{0, belly, 0}, {1, belly, 0.95}});
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
@@ -668,7 +677,7 @@ void turtle(cairo_t* cr, double s) {
     cairo_restore(cr);
   };
   // far-side flippers, darker, moving against the near ones
-  flipper({126, 68}, 46, 16, -0.2 + 0.5 * s, shade(skin, -0.35), 0.8);
+  flipper({122, 66}, 50, 16, 1.5 + 0.45 * s, shade(skin, -0.35), 0.8);
   flipper({54, 76}, 22, 10, 2.6 - 0.25 * s, shade(skin, -0.35), 0.8);
   // head and neck
   PathFn head =
@@ -728,7 +737,7 @@ void turtle(cairo_t* cr, double s) {
   });
   // near-side flippers
   flipper({54, 70}, 26, 12, 2.5 + 0.3 * s, skin, 1.0);
-  flipper({128, 66}, 56, 18, 0.25 - 0.55 * s, skin, 1.0);
+  flipper({130, 68}, 60, 19, 1.55 - 0.7 * s, skin, 1.0);
 }
 
 const std::vector<Stroke>& strokes() {
@@ -773,11 +782,10 @@ Image padded_picture(const Creature& c, int k) {
 }  // namespace
 
 Image creature_picture(const Creature& c, int k) {
-  // All pictures of a family share one fit, taken from the two extremes of the stroke and its
-  // middle, so the body does not jump from one picture to the next.
-  Box reach =
-      united(united(content_box(padded_picture(c, 1)), content_box(padded_picture(c, c.pictures))),
-             content_box(padded_picture(c, (c.pictures + 1) / 2)));
+  // All pictures of a family share one fit, taken over the whole stroke, so the body does not
+  // jump from one picture to the next.
+  Box reach;
+  for (int i = 1; i <= c.pictures; ++i) reach = united(reach, content_box(padded_picture(c, i)));
   return apply_fit(padded_picture(c, k), fit_for(reach, c.width, c.height, kMargin), c.width,
                    c.height);
 }

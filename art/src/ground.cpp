@@ -242,7 +242,7 @@ Image finish(Canvas& canvas, double algae, double depth, std::uint32_t seed) {
 
 Image old_wall(int w, int h) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, 30, 16, 120, 41);
+  auto top = ragged_top(w, 40, 30, 120, 41);
   masonry(c.cr(), top, w, h, hex(0x9a8a72), 58, 30, 0.35, 1.4, 41);
   grass_tufts(c.cr(), top, w, 10, 22, 42);
   return finish(c, 0.55, 0.3, 41);

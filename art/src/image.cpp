@@ -162,9 +162,9 @@ Fit fit_for(Box c, int w, int h, int margin) {
   double bw = c.x1 - c.x0, bh = c.y1 - c.y0;
   if (bw <= 0) return f;
   f.scale = std::min({1.0, (w - 2.0 * margin) / bw, (h - 2.0 * margin) / bh});
-  // a scaled picture's resampled edge bleeds into one more pixel
+  // a scaled picture's resampled edge bleeds into the pixels next to it
   if (f.scale < 1.0) {
-    ++margin;
+    margin += 2;
     f.scale = std::min({1.0, (w - 2.0 * margin) / bw, (h - 2.0 * margin) / bh});
   }
   // the box's centre, in padded and in final coordinates

@@ -12,7 +12,7 @@ namespace art {
 Image bubble(int size);
 
 inline constexpr int kBigBubble = 32;
-inline constexpr int kShellWidth = 66;
+inline constexpr int kShellWidth = 70;
 inline constexpr int kShellHeight = 86;
 
 // The pale backing of the calendar: the day, weekday, time and month are drawn on it.

@@ -204,17 +204,17 @@ Image anemone(Frame f, Rgb c, Rgb tips, std::uint32_t seed) {
   };
   shade_shape(cr, column, {shade(c, -0.1), shade(c, -0.5), base - col_h, base, 0.3, 0.3, 0.2});
   double crown = base - col_h;
-  for (int i = 0; i < 46; ++i) {
+  for (int i = 0; i < 34; ++i) {
     double u = rng.uniform(-1, 1);
     double a = -M_PI / 2 + u * 1.35;
-    double len = (f.h - 14 - col_h) * rng.uniform(0.55, 1.0) * (1 - 0.25 * std::fabs(u));
+    double len = (f.h - 18 - col_h) * rng.uniform(0.55, 0.95) * (1 - 0.25 * std::fabs(u));
     Pt from{cx + u * col_w * 1.05, crown + 2};
     Pt to{from.x + std::cos(a) * len * 1.1, from.y + std::sin(a) * len};
     to.x = std::clamp(to.x, 6.0, f.w - 6.0);
     to.y = std::max(to.y, 6.0);
     Pt ctrl{from.x + (to.x - from.x) * 0.3 + rng.uniform(-8, 8), from.y + (to.y - from.y) * 0.7};
-    limb(cr, from, ctrl, to, 4.2, 2.2, mix(c, tips, 0.4));
-    cairo_arc(cr, to.x, to.y, 1.9, 0, 2 * M_PI);
+    limb(cr, from, ctrl, to, 8.0, 3.6, mix(c, tips, 0.35));
+    cairo_arc(cr, to.x - 0.5, to.y - 0.5, 2.2, 0, 2 * M_PI);
     set_colour(cr, shade(tips, 0.3), 0.95);
     cairo_fill(cr);
   }
@@ -342,29 +342,58 @@ Image overgrown_rock(Frame f, Rgb rock, Rgb plant, std::uint32_t seed) {
   return image;
 }
 
-Image dark_mound(Frame f, double peak_x, std::uint32_t seed) {
+struct Peak {
+  double x, height, width;  // as fractions of the picture
+};
+
+// A far rock: a few craggy peaks, nearly a silhouette in the blue.
+Image dark_mound(Frame f, std::vector<Peak> peaks, std::uint32_t seed) {
   Canvas canvas(f.w, f.h, kPad);
   cairo_t* cr = canvas.cr();
+  auto height_at = [&](double x) {
+    double hgt = 0;
+    for (const Peak& p : peaks) {
+      double d = (x / f.w - p.x) / p.width;
+      hgt = std::max(hgt, p.height * std::exp(-d * d));
+    }
+    double crag =
+        0.09 * (fbm(x / 45.0, 0, 4, seed) - 0.5) + 0.03 * (noise(x / 7.0, 1, seed + 2) - 0.5);
+    return std::max(0.02, hgt + crag * std::min(1.0, hgt * 3));
+  };
   std::vector<Pt> top;
-  for (double x = 2; x <= f.w - 2; x += 5) {
-    double u = (x - peak_x) / (x < peak_x ? peak_x : f.w - peak_x);
-    double shape = 1 - std::pow(std::fabs(u), 1.6);
-    double y =
-        f.h - 4 - (f.h - 24) * std::max(0.05, shape) + 30 * (fbm(x / 50.0, 0, 4, seed) - 0.5);
-    top.push_back({x, std::max(4.0, y)});
-  }
+  for (double x = 2; x <= f.w - 2; x += 4) top.push_back({x, f.h - 2 - (f.h - 8) * height_at(x)});
   PathFn body = [top, f](cairo_t* k) {
-    smooth_open(k, top);
+    cairo_move_to(k, top[0].x, top[0].y);
+    for (Pt p : top) cairo_line_to(k, p.x, p.y);
     cairo_line_to(k, top.back().x, f.h - 2.0);
     cairo_line_to(k, top.front().x, f.h - 2.0);
     cairo_close_path(k);
   };
   shade_shape(cr, body,
-              {hex(0x3a6480), hex(0x1c3a54), 20, static_cast<double>(f.h), 0.35, 0.3, 0.15});
+              {hex(0x3e6a86), hex(0x1a3650), 0, static_cast<double>(f.h), 0.35, 0.25, 0.12});
+  within(cr, body, [&] {
+    // ledges: lighter bands that follow the crest down the face
+    Rng rng(seed);
+    for (int i = 0; i < 7; ++i) {
+      double drop = rng.uniform(20, f.h * 0.8), shift = rng.uniform(-30, 30);
+      cairo_new_path(cr);
+      for (std::size_t j = 0; j < top.size(); j += 3) {
+        Pt p = top[j];
+        double y = p.y + drop + 10 * (noise(p.x / 30.0, i, seed + 9) - 0.5);
+        if (j == 0)
+          cairo_move_to(cr, p.x + shift, y);
+        else
+          cairo_line_to(cr, p.x + shift, y);
+      }
+      set_colour(cr, hex(0x6a92aa), 0.06);
+      cairo_set_line_width(cr, rng.uniform(6, 12));
+      cairo_stroke(cr);
+    }
+  });
   Image image = canvas.image();
-  grain(image, 9.0, 0.12, seed);
+  grain(image, 7.0, 0.1, seed);
   Rgb deep = hex(kDeepWater);
-  tint(image, deep.r, deep.g, deep.b, 0.25);
+  tint(image, deep.r, deep.g, deep.b, 0.2);
   return image;
 }
 
@@ -373,9 +402,15 @@ Image dark_mound(Frame f, double peak_x, std::uint32_t seed) {
 const std::vector<Scenery>& plants() {
   auto coral = [](auto fn) { return [fn](int w, int h) { return fn(Frame{w, h}); }; };
   static const std::vector<Scenery> table = {
-      {"Plants/darkcliff01b.bmp", 310, 410, coral([](Frame f) { return dark_mound(f, 110, 71); })},
-      {"Plants/darkcliff02b.bmp", 400, 330, coral([](Frame f) { return dark_mound(f, 210, 72); })},
-      {"Plants/darkcliff03b.bmp", 150, 492, coral([](Frame f) { return dark_mound(f, 70, 73); })},
+      {"Plants/darkcliff01b.bmp", 310, 410, coral([](Frame f) {
+         return dark_mound(f, {{0.3, 0.95, 0.22}, {0.68, 0.62, 0.2}, {0.95, 0.3, 0.12}}, 71);
+       })},
+      {"Plants/darkcliff02b.bmp", 400, 330, coral([](Frame f) {
+         return dark_mound(f, {{0.2, 0.45, 0.16}, {0.5, 0.9, 0.18}, {0.78, 0.6, 0.16}}, 72);
+       })},
+      {"Plants/darkcliff03b.bmp", 150, 492, coral([](Frame f) {
+         return dark_mound(f, {{0.45, 0.97, 0.2}, {0.75, 0.55, 0.2}, {0.15, 0.4, 0.15}}, 73);
+       })},
       {"Plants/coral1.bmp", 174, 100,
        coral([](Frame f) { return staghorn(f, hex(0xe8784a), 101); })},
       {"Plants/coral2.bmp", 180, 94,
@@ -395,13 +430,13 @@ const std::vector<Scenery>& plants() {
       {"Plants/coral9.bmp", 150, 100,
        coral([](Frame f) { return sea_fan(f, hex(0xe8a030), 109); })},
       {"Plants/coral10.bmp", 150, 100,
-       coral([](Frame f) { return brain_coral(f, hex(0x8ab060), 110); })},
+       coral([](Frame f) { return anemone(f, hex(0xf0a040), hex(0xfff0b0), 110); })},
       {"Plants/coral11.bmp", 150, 120,
        coral([](Frame f) { return sea_grass(f, hex(0x6aa848), 22, 4.0, 111); })},
       {"Plants/coral12.bmp", 150, 94,
        coral([](Frame f) { return staghorn(f, hex(0xf06a5a), 112); })},
       {"Plants/coral13.bmp", 150, 100,
-       coral([](Frame f) { return anemone(f, hex(0xf0a040), hex(0xfff0b0), 113); })},
+       coral([](Frame f) { return brain_coral(f, hex(0xe8905a), 113); })},
       {"Plants/coral14.bmp", 150, 88,
        coral([](Frame f) { return tube_sponge(f, hex(0x5a8ae0), 114); })},
       {"Plants/cliff01.bmp", 240, 345,
