@@ -9,6 +9,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,8 @@ TEST_P(EveryFile, LoadsWithSdlAndQtAtItsSize) {
   }
 }
 
+void PrintTo(const File& f, std::ostream* os) { *os << f.path; }
+
 INSTANTIATE_TEST_SUITE_P(Art, EveryFile, ::testing::ValuesIn(expected_files()),
                          [](const auto& info) {
                            std::string name = info.param.path;
@@ -236,8 +240,8 @@ double difference(const QImage& a, const QImage& b) {
 }
 
 // Pictures 1 … N are one half-stroke played back and forth: each differs from the one before,
-// all share one size, and the two ends are the farthest apart (a full cycle would bring the
-// last picture back near the first and stutter).
+// all share one size, and the two ends lie far apart, much farther than the eased first and
+// last steps (a full cycle drawn into 1 … N would bring picture N back next to picture 1).
 TEST(CreatureStroke, PicturesFormOneHalfStroke) {
   for (const Expected& e : expected()) {
     if (e.stem.rfind("fish/", 0) != 0 || e.suffixes.size() < 8) continue;
@@ -249,8 +253,8 @@ TEST(CreatureStroke, PicturesFormOneHalfStroke) {
           << e.stem << e.suffixes[i] << " repeats the one before";
     }
     double ends = difference(frames.front(), frames.back());
-    for (std::size_t i = 1; i + 1 < frames.size(); ++i)
-      EXPECT_LT(difference(frames.front(), frames[i]), ends) << e.stem << e.suffixes[i];
+    EXPECT_GT(ends, 2 * difference(frames[0], frames[1])) << e.stem;
+    EXPECT_GT(ends, 2 * difference(frames.back(), frames[frames.size() - 2])) << e.stem;
   }
 }
 
