@@ -250,47 +250,72 @@ Image horse(int w, int h) {
 }
 
 // A robed standing figure: the two large statues.
+// A rounded limb from a to b.
+PathFn capsule(Pt a, Pt b, double r) {
+  return [=](cairo_t* cr) {
+    double t = std::atan2(b.y - a.y, b.x - a.x);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, a.x, a.y, r, t + M_PI / 2, t + 3 * M_PI / 2);
+    cairo_arc(cr, b.x, b.y, r * 0.9, t - M_PI / 2, t + M_PI / 2);
+    cairo_close_path(cr);
+  };
+}
+
+void trident(cairo_t* cr, Pt hand, double foot, double scale, Rgb c) {
+  solid(cr, rect(hand.x - 2.5 * scale, hand.y - 40 * scale, hand.x + 2.5 * scale, foot), c);
+  for (int i = -1; i <= 1; ++i) {
+    double x = hand.x + i * 10 * scale;
+    solid(cr,
+          poly({{x - 2.5, hand.y - 40 * scale},
+                {x, hand.y - 64 * scale},
+                {x + 2.5, hand.y - 40 * scale}}),
+          c);
+  }
+  solid(cr,
+        rect(hand.x - 12 * scale, hand.y - 43 * scale, hand.x + 12 * scale, hand.y - 38 * scale),
+        c);
+}
+
+// A robed standing figure, one arm raised: the two large statues.
 void figure(cairo_t* cr, double cx, double top, double scale, Rgb c, bool torch) {
   auto S = [&](double x, double y) { return Pt{cx + x * scale, top + y * scale}; };
-  PathFn robe = smooth({S(-14, 36), S(-26, 60), S(-34, 140), S(-40, 230), S(-44, 262), S(44, 262),
-                        S(40, 230), S(34, 140), S(26, 60), S(14, 36)});
+  Pt hand = S(34, -30);
+  if (!torch) trident(cr, hand, S(0, 256).y, scale, shade(c, -0.2));
+  PathFn robe = smooth({S(-10, 34), S(-26, 42), S(-30, 70), S(-34, 140), S(-40, 230), S(-46, 262),
+                        S(46, 262), S(40, 230), S(34, 140), S(30, 70), S(26, 42), S(10, 34)});
   solid(cr, robe, c);
   within(cr, robe, [&] {
-    set_colour(cr, shade(c, -0.4), 0.45);
+    set_colour(cr, shade(c, -0.4), 0.4);
     cairo_set_line_width(cr, 2.2 * scale);
     for (int i = -3; i <= 3; ++i) {
-      Pt a = S(i * 6, 70), b = S(i * 11, 262);
+      Pt a = S(i * 6, 140), b = S(i * 11, 262);
       cairo_move_to(cr, a.x, a.y);
-      cairo_curve_to(cr, a.x + 4, a.y + 60 * scale, b.x - 4, b.y - 60 * scale, b.x, b.y);
+      cairo_curve_to(cr, a.x + 4, a.y + 40 * scale, b.x - 4, b.y - 40 * scale, b.x, b.y);
     }
     cairo_stroke(cr);
   });
-  solid(cr, ellipse(S(0, 20).x, S(0, 20).y, 14 * scale, 17 * scale), shade(c, 0.05));
-  // raised arm on the right, the other arm holding the robe
-  Pt hand = S(34, -30);
-  PathFn arm = smooth({S(12, 44), S(28, 10), S(30, -26), S(40, -26), S(38, 14), S(26, 58)});
-  solid(cr, arm, c);
-  solid(cr, smooth({S(-16, 50), S(-30, 90), S(-20, 120), S(-10, 112), S(-18, 86), S(-6, 56)}),
-        shade(c, -0.05));
+  // a sash from the shoulder across to the hip
+  solid(cr, poly({S(-26, 44), S(-12, 38), S(32, 124), S(22, 136)}), shade(c, 0.08));
+  solid(cr, rect(S(-5, 26).x, S(-5, 26).y, S(5, 40).x, S(5, 40).y), shade(c, -0.08));
+  solid(cr, ellipse(S(0, 16).x, S(0, 16).y, 12 * scale, 15 * scale), c);
   if (torch) {
-    solid(cr, rect(hand.x - 4 * scale, hand.y - 28 * scale, hand.x + 6 * scale, hand.y + 4 * scale),
-          shade(c, -0.05));
-    solid(cr, smooth({S(30, -58), S(42, -58), S(46, -70), S(36, -86), S(28, -72)}), hex(0xd8b050));
     for (int i = -2; i <= 2; ++i)
-      solid(cr, poly({S(-6 + i * 7, 6), S(i * 9, -12), S(6 + i * 7, 6)}), c);
+      solid(cr, poly({S(-5 + i * 6, 6), S(i * 9, -10), S(5 + i * 6, 6)}), c);
   } else {
-    // a trident held upright
-    solid(cr, rect(hand.x - 2.5 * scale, hand.y - 40 * scale, hand.x + 2.5 * scale, S(0, 250).y),
-          shade(c, -0.15));
-    for (int i = -1; i <= 1; ++i)
-      solid(cr,
-            poly({{hand.x + i * 10 * scale - 2, hand.y - 40 * scale},
-                  {hand.x + i * 10 * scale, hand.y - 62 * scale},
-                  {hand.x + i * 10 * scale + 2, hand.y - 40 * scale}}),
-            shade(c, -0.15));
-    solid(cr,
-          rect(hand.x - 12 * scale, hand.y - 42 * scale, hand.x + 12 * scale, hand.y - 38 * scale),
-          shade(c, -0.15));
+    solid(cr, smooth({S(-11, 18), S(11, 18), S(10, 36), S(0, 46), S(-10, 36)}), shade(c, -0.12));
+    solid(cr, smooth({S(-13, 14), S(-10, 2), S(0, -2), S(10, 2), S(13, 14), S(0, 8)}),
+          shade(c, -0.12));
+  }
+  // the lowered arm gathers the robe; the other is raised
+  solid(cr, capsule(S(-26, 48), S(-32, 98), 7 * scale), shade(c, -0.04));
+  solid(cr, capsule(S(-32, 98), S(-8, 114), 6 * scale), shade(c, -0.04));
+  solid(cr, capsule(S(24, 48), S(32, 4), 7 * scale), c);
+  solid(cr, capsule(S(32, 4), hand, 6 * scale), c);
+  solid(cr, ellipse(hand.x, hand.y, 6.5 * scale, 6 * scale), shade(c, 0.04));
+  if (torch) {
+    solid(cr, rect(hand.x - 4 * scale, hand.y - 30 * scale, hand.x + 5 * scale, hand.y - 4 * scale),
+          shade(c, -0.05));
+    solid(cr, smooth({S(27, -60), S(41, -60), S(46, -72), S(35, -90), S(26, -74)}), hex(0xe0b850));
   }
 }
 
@@ -498,8 +523,8 @@ Image trident_statue(int w, int h) {
   Rgb stone = hex(0xc0b8a8);
   double base = h - 6.0;
   soft_shadow(cr, w / 2.0, base, w * 0.44, 7, 0.5);
-  solid(cr, rect(22, base - 34, w - 22, base), hex(0xa89c88));
-  solid(cr, rect(16, base - 42, w - 16, base - 30), hex(0xb8ac98));
+  solid(cr, rect(34, base - 30, w - 34, base), hex(0xa89c88));
+  solid(cr, rect(27, base - 38, w - 27, base - 27), hex(0xb8ac98));
   figure(cr, w / 2.0 - 8, 58, 0.85, stone, false);
   return finish(c, 0.45, 0.18, 210);
 }

@@ -40,7 +40,7 @@ const std::vector<Placed>& layers() {
       {"Plants/coral5.bmp", 375, 464, false},        {"Plants/coral7.bmp", -10, 454, false},
       {"Plants/coral8.bmp", 538, 282, false},        {"Plants/coral9.bmp", 649, 449, false},
       {"Plants/coral10.bmp", 346, 416, false},       {"fish/1Angel3.bmp", 330, 290, true},
-      {"fish/2butterfly7.bmp", 600, 320, true},      {"fish/1MyFish5.bmp", 150, 250, true},
+      {"fish/2butterfly7.bmp", 600, 320, true},      {"fish/1MyFish5.bmp", 130, 105, true},
       {"fish/2MyFish2.bmp", 430, 400, true},         {"fish/3MyFish8.bmp", 40, 20, false},
       {"fish/4MyFish4.bmp", 470, 250, false},        {"Plants/cliff01.bmp", 1, 251, false},
       {"Plants/cliff03.bmp", 660, 254, false},       {"Plants/cliff04.bmp", -100, 352, true},
