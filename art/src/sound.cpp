@@ -41,6 +41,30 @@ void add_bubble(std::vector<double>& loop, std::size_t start, double f0, double 
   }
 }
 
+// The loop is periodic, so it may start anywhere: start it at a zero crossing in its quietest
+// stretch, so that playback does not begin with a click.
+std::size_t quiet_start(const std::vector<double>& loop) {
+  constexpr std::size_t kWindow = 2048;
+  std::size_t n = loop.size(), best = 0;
+  double energy = 0;
+  for (std::size_t i = 0; i < kWindow; ++i) energy += loop[i] * loop[i];
+  double lowest = energy;
+  for (std::size_t i = 1; i < n; ++i) {
+    double leaving = loop[i - 1], entering = loop[(i + kWindow - 1) % n];
+    energy += entering * entering - leaving * leaving;
+    if (energy < lowest) {
+      lowest = energy;
+      best = i;
+    }
+  }
+  std::size_t at = (best + kWindow / 2) % n;
+  for (std::size_t k = 0; k < kWindow / 2; ++k) {
+    std::size_t i = (at + k) % n;
+    if ((loop[i] <= 0) != (loop[(i + 1) % n] <= 0)) return (i + 1) % n;
+  }
+  return at;
+}
+
 }  // namespace
 
 std::vector<std::int16_t> bubbling_loop() {
@@ -59,6 +83,8 @@ std::vector<std::int16_t> bubbling_loop() {
     }
     t += rng.uniform(0.08, 0.45);
   }
+  std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(quiet_start(loop)),
+              loop.end());
   double peak = 1e-9;
   for (double v : loop) peak = std::max(peak, std::fabs(v));
   std::vector<std::int16_t> out(n);

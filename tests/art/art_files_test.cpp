@@ -373,6 +373,7 @@ TEST_F(Sound, BubblesLoopLoadsAndJoinsWithoutAJump) {
   int wrap = std::abs(samples.front() - samples.back());
   EXPECT_LE(wrap, largest_step) << "the loop's end jumps more than any step inside it";
   EXPECT_LT(wrap, 1500) << "a click where the loop starts over";
+  EXPECT_LT(std::abs(samples.front()), 600) << "playback would begin with a click";
 }
 
 // Two runs of the generator give the same bytes, file for file.
