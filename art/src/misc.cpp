@@ -124,7 +124,7 @@ Image window_icon(const Image& fish) {
 
 const std::vector<WaterMood>& water_moods() {
   static const std::vector<WaterMood> moods = {
-      {"iridescent.bmp", 0x62c6dc, 0x2a78b4, 0x102c5a, 0xe8fff8, 0.55, 1.0, 11},
+      {"iridescent.bmp", 0x62c6dc, 0x2a78b4, 0x102c5a, 0xe8fff8, 0.8, 1.0, 11},
       {"deepocean.bmp", 0x3a88c0, 0x15467e, 0x051634, 0xc8e8ff, 0.35, 0.0, 12},
       {"lagoon.bmp", 0x8ad8c0, 0x2e9a88, 0x0f4a48, 0xf0ffe0, 0.5, 0.0, 13},
       {"sunlitreef.bmp", 0x9ee2ea, 0x3ca2c8, 0x16507c, 0xfff2c8, 0.7, 0.0, 14},
@@ -151,7 +151,7 @@ Image water_picture(const WaterMood& m) {
   Rng rng(m.seed);
   std::vector<Shaft> shafts;
   for (int i = 0; i < 7; ++i)
-    shafts.push_back({rng.uniform(-50, 850), rng.uniform(0.22, 0.38), rng.uniform(14, 46),
+    shafts.push_back({rng.uniform(-200, 750), rng.uniform(0.22, 0.38), rng.uniform(14, 46),
                       rng.uniform(0.4, 1.0)});
   Rgb light = hex(m.light);
   Rgb violet = hex(0x8a62d8), green = hex(0x3ed0a8), rose = hex(0xd870c0);
@@ -170,7 +170,7 @@ Image water_picture(const WaterMood& m) {
       }
       double glow = 0;
       for (const Shaft& s : shafts) {
-        double d = (x - (s.x - s.slant * y)) / (s.width * (1 + t * 0.8));
+        double d = (x - (s.x + s.slant * y)) / (s.width * (1 + t * 0.8));
         double ripple = 0.75 + 0.25 * noise(y / 40.0, s.x, m.seed);
         glow += s.strength * std::exp(-d * d) * ripple;
       }
