@@ -39,15 +39,17 @@ void sink_into_water(Image& image, double depth) {
 namespace {
 
 // A ragged upper edge: y of the top at each x, with the ends sloping down into the ground.
-std::vector<Pt> ragged_top(int w, double base, double rough, double taper, std::uint32_t seed,
-                           double step = 6) {
+std::vector<Pt> ragged_top(int w, int h, double base, double rough, double taper,
+                           std::uint32_t seed, double step = 6) {
   std::vector<Pt> pts;
   for (double x = 2; x <= w - 2 + 0.01; x += step) {
     double n = fbm(x / 60.0, 0.5, 4, seed) - 0.5;
     double fine = noise(x / 9.0, 3.3, seed + 1) - 0.5;
     double y = base + n * rough * 2 + fine * rough * 0.3;
     double edge = std::min(x - 2, w - 2 - x);
-    if (taper > 0 && edge < taper) y += (1 - edge / taper) * (1 - edge / taper) * 40;
+    double floor = h - 8.0;
+    if (taper > 0 && edge < taper && y < floor)
+      y += (floor - y) * (1 - edge / taper) * (1 - edge / taper);
     pts.push_back({x, y});
   }
   return pts;
@@ -242,7 +244,7 @@ Image finish(Canvas& canvas, double algae, double depth, std::uint32_t seed) {
 
 Image old_wall(int w, int h) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, 40, 30, 120, 41);
+  auto top = ragged_top(w, h, 40, 30, 120, 41);
   masonry(c.cr(), top, w, h, hex(0x9a8a72), 58, 30, 0.35, 1.4, 41);
   grass_tufts(c.cr(), top, w, 10, 22, 42);
   return finish(c, 0.55, 0.3, 41);
@@ -250,55 +252,46 @@ Image old_wall(int w, int h) {
 
 Image brick_wall(int w, int h) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, 24, 14, 100, 43, 4);
+  auto top = ragged_top(w, h, 24, 14, 100, 43, 4);
   masonry(c.cr(), top, w, h, hex(0xa85a40), 40, 16, 0.08, 1.1, 43);
   return finish(c, 0.35, 0.3, 43);
 }
 
 Image rock_wall(int w, int h) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, 34, 22, 130, 44);
+  auto top = ragged_top(w, h, 34, 22, 130, 44);
   rocks(c.cr(), top, w, h, hex(0x7c7468), 46, 44);
   return finish(c, 0.4, 0.32, 44);
 }
 
 Image pebble_bank(int w, int h) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, 60, 14, 140, 45);
+  auto top = ragged_top(w, h, 60, 14, 140, 45);
   rocks(c.cr(), top, w, h, hex(0x9a8e7e), 20, 45);
   return finish(c, 0.2, 0.28, 45);
 }
 
 Image jagged_reef(int w, int h) {
   Canvas c(w, h, kPad);
-  cairo_t* cr = c.cr();
-  // two ridges of sharp rock, the back one paler
+  // two ridges of sharp rock, the back one paler and higher
   for (int layer = 0; layer < 2; ++layer) {
     std::vector<Pt> top;
     Rng rng(46 + layer);
-    for (double x = 2; x <= w - 2; x += rng.uniform(10, 26)) {
-      double y = 20 + layer * 40 + rng.uniform(0, 50) + 20 * std::sin(x / 70.0 + layer);
+    for (double x = 2; x <= w - 2; x += rng.uniform(12, 28)) {
+      double y = 24 + layer * 46 + rng.uniform(0, 46) + 20 * std::sin(x / 70.0 + layer);
+      double edge = std::min(x - 2, w - 2 - x);
+      if (edge < 140) y += (h - 8 - y) * (1 - edge / 140) * (1 - edge / 140);
       top.push_back({x, y});
     }
-    top.push_back({w - 2.0, 60.0 + layer * 30});
-    PathFn body = [top, h](cairo_t* k) {
-      cairo_move_to(k, top[0].x, top[0].y);
-      for (Pt p : top) cairo_line_to(k, p.x, p.y);
-      cairo_line_to(k, top.back().x, h - 2);
-      cairo_line_to(k, top.front().x, h - 2);
-      cairo_close_path(k);
-    };
-    Rgb base = layer == 0 ? hex(0x6a7a80) : hex(0x5a5a58);
-    shade_shape(cr, body,
-                {shade(base, 0.2), shade(base, -0.5), 20.0 + layer * 40, static_cast<double>(h),
-                 0.6, 0.3, 0.1});
+    top.push_back({w - 2.0, h - 8.0});
+    rocks(c.cr(), top, w, h, layer == 0 ? hex(0x7a8a90) : hex(0x6a665e), 24, 46 + layer);
   }
   return finish(c, 0.45, 0.3, 46);
 }
 
 Image shell_bottom(int w, int h) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, 70, 18, 100, 47);
+  auto top = ragged_top(w, h, 70, 18, 100, 47);
   sand(c.cr(), top, w, h, 47, 0.3, 6.0);
   return finish(c, 0.0, 0.22, 47);
 }
@@ -306,23 +299,23 @@ Image shell_bottom(int w, int h) {
 Image sand_strip(int w, int h, double base, double rough, std::uint32_t seed, double pebbles,
                  double shells, double depth) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, base, rough, std::min(140.0, w / 4.0), seed);
+  auto top = ragged_top(w, h, base, rough, std::min(140.0, w / 4.0), seed);
   sand(c.cr(), top, w, h, seed, pebbles, shells);
   return finish(c, 0.0, depth, seed);
 }
 
 Image reef_strip(int w, int h) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, 40, 26, 110, 53);
+  auto top = ragged_top(w, h, 40, 26, 110, 53);
   rocks(c.cr(), top, w, h, hex(0x8a7a6a), 34, 53);
-  auto sand_top = ragged_top(w, h * 0.62, 10, 90, 54);
+  auto sand_top = ragged_top(w, h, h * 0.62, 10, 90, 54);
   sand(c.cr(), sand_top, w, h, 54, 0.6, 1.5);
   return finish(c, 0.45, 0.15, 53);
 }
 
 Image seagrass_bed(int w, int h) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, h * 0.45, 20, 140, 55);
+  auto top = ragged_top(w, h, h * 0.45, 20, 140, 55);
   sand(c.cr(), top, w, h, 55, 0.3, 1.0);
   grass_tufts(c.cr(), top, w, 38, 60, 56);
   return finish(c, 0.0, 0.15, 55);
@@ -336,14 +329,14 @@ Image rock_mound(int w, int h) {
     top.push_back({x, 20 + (h * 0.55) * u * u + 14 * (fbm(x / 40.0, 1, 3, 57) - 0.5)});
   }
   rocks(c.cr(), top, w, h, hex(0x8a7c6a), 30, 57);
-  auto sand_top = ragged_top(w, h * 0.7, 10, 60, 58);
+  auto sand_top = ragged_top(w, h, h * 0.7, 10, 60, 58);
   sand(c.cr(), sand_top, w, h, 58, 0.4, 1.0);
   return finish(c, 0.5, 0.15, 57);
 }
 
 Image rubble_strip(int w, int h) {
   Canvas c(w, h, kPad);
-  auto top = ragged_top(w, 36, 12, 120, 59);
+  auto top = ragged_top(w, h, 36, 12, 120, 59);
   sand(c.cr(), top, w, h, 59, 3.0, 3.0);
   return finish(c, 0.0, 0.12, 59);
 }
