@@ -354,7 +354,7 @@ const std::vector<Scenery>& walls_and_bottoms() {
       {"Bottom/bottom01.bmp", 860, 98,
        [](int w, int h) { return sand_strip(w, h, 16, 8, 61, 0.8, 2.0, 0.0); }},
       {"Bottom/bottom02.bmp", 820, 330,
-       [](int w, int h) { return sand_strip(w, h, 60, 40, 62, 0.5, 1.0, 0.2); }},
+       [](int w, int h) { return sand_strip(w, h, 50, 16, 62, 0.5, 1.0, 0.2); }},
       {"Bottom/bottom03.bmp", 590, 176, reef_strip},
       {"Bottom/bottom04.bmp", 820, 240, seagrass_bed},
       {"Bottom/bottom05.bmp", 370, 206, rock_mound},
