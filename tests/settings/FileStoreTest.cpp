@@ -1,0 +1,227 @@
+#include "settings/FileStore.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace corv::settings {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "corv-store-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    file_ = dir_ / "Corvellanth4" / "settings.ini";
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    if (fs::exists(file_.parent_path()))
+      fs::permissions(file_.parent_path(), fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+  std::string FileText() const {
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void WriteFile(const std::string& text) const {
+    fs::create_directories(file_.parent_path());
+    std::ofstream(file_, std::ios::binary) << text;
+  }
+
+  fs::path dir_, file_;
+};
+
+TEST_F(FileStoreTest, MissingFileOrKeyGivesTheDefaultAndCreatesNothing) {
+  FileStore store(file_);
+  EXPECT_EQ(store.ReadSetting("Settings", "Sound", "dflt"), "dflt");
+  EXPECT_FALSE(fs::exists(file_.parent_path()));
+}
+
+TEST_F(FileStoreTest, EveryCaseVariantReachesOneEntry) {
+  FileStore store(file_);
+  store.WriteSetting("Artifacts", "Lighthouse", "0");
+  store.WriteSetting("Artifacts", "LightHouse2", "1");
+  store.WriteSetting("Positions2", "LighthouseX", "17");
+  store.WriteSetting("scenery", "BGRocksLeft", "0");
+  store.WriteSetting("Scenery", "bgrocksleft", "1");
+
+  FileStore reader(file_);
+  EXPECT_EQ(reader.ReadSetting("Artifacts", "LightHouse", "1"), "0");
+  EXPECT_EQ(reader.ReadSetting("Artifacts", "Lighthouse2", "0"), "1");
+  EXPECT_EQ(reader.ReadSetting("Positions2", "LightHouseX", "1"), "17");
+  EXPECT_EQ(reader.ReadSetting("SCENERY", "BGRocksLeft", ""), "1");
+  EXPECT_EQ(FileText(),
+            "[Artifacts]\nLighthouse=0\nLightHouse2=1\n\n[Positions2]\nLighthouseX=17\n\n"
+            "[scenery]\nBGRocksLeft=1\n");
+}
+
+TEST_F(FileStoreTest, AwkwardValuesRoundTripThroughTheFile) {
+  const std::string values[] = {"a=b", " lead", "trail ", "two\nlines", "; x", "#", "\\", ""};
+  {
+    FileStore store(file_);
+    for (std::size_t i = 0; i < std::size(values); ++i)
+      store.WriteSetting("Settings", "V" + std::to_string(i), values[i]);
+  }
+  FileStore reader(file_);
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    EXPECT_EQ(reader.ReadSetting("Settings", "V" + std::to_string(i), "missing"), values[i]);
+}
+
+TEST_F(FileStoreTest, FileIsPrivateToItsUser) {
+  FileStore store(file_);
+  store.WriteSetting("Settings", "Sound", "1");
+  struct stat st {};
+  ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(FileStoreTest, ReadsSeeWritesOfAnotherStoreOnTheSameFile) {
+  FileStore display(file_), controlBox(file_);
+  display.WriteSetting("Positions", "CastleX", "250");
+  EXPECT_EQ(controlBox.ReadSetting("Positions", "CastleX", "1"), "250");
+  controlBox.WriteSetting("Artifacts", "Castle", "1");
+  display.WriteSetting("Positions", "CastleY", "-40");
+  EXPECT_EQ(display.ReadSetting("Artifacts", "Castle", "0"), "1");
+  EXPECT_EQ(controlBox.ReadSetting("Positions", "CastleY", "1"), "-40");
+}
+
+TEST_F(FileStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+  constexpr int kWrites = 1000;
+  FileStore(file_).WriteSetting("Settings", "Start", "1");
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = ::fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      FileStore store(file_);
+      for (int i = 0; i < kWrites; ++i)
+        store.WriteSetting("Writer" + std::to_string(c), "K" + std::to_string(i), std::to_string(i));
+      ::_exit(0);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  FileStore reader(file_);
+  int lost = 0;
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < kWrites; ++i)
+      if (reader.ReadSetting("Writer" + std::to_string(c), "K" + std::to_string(i), "") !=
+          std::to_string(i))
+        ++lost;
+  EXPECT_EQ(lost, 0);
+}
+
+TEST_F(FileStoreTest, AWriterKilledBeforeTheRenameLeavesTheOldFileWhole) {
+  FileStore(file_).WriteSetting("Settings", "Message", "old");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FileStore store(file_);
+    store.SetBeforeReplaceHook([] { ::_exit(3); });
+    store.WriteSetting("Settings", "Message", "new");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 3);
+
+  FileStore store(file_);
+  EXPECT_EQ(store.ReadSetting("Settings", "Message", ""), "old");
+  store.WriteSetting("Settings", "Sound", "0");  // the lock was released with the process
+  EXPECT_EQ(FileStore(file_).ReadSetting("Settings", "Message", ""), "old");
+}
+
+TEST_F(FileStoreTest, ADamagedFileIsSetAsideNotLost) {
+  const std::string damaged = "this is not\na settings file\n";
+  WriteFile(damaged);
+  FileStore store(file_);
+  EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "d");
+
+  ::testing::internal::CaptureStderr();
+  store.WriteSetting("Settings", "Sound", "1");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("damaged"), std::string::npos);
+
+  EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "1");
+  int asides = 0;
+  for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
+    if (entry.path().filename().string().starts_with("settings.ini.damaged-")) {
+      ++asides;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      EXPECT_EQ(text.str(), damaged);
+    }
+  }
+  EXPECT_EQ(asides, 1);
+}
+
+TEST_F(FileStoreTest, AFailedWriteSaysSoAndLeavesTheOldFile) {
+  FileStore(file_).WriteSetting("Settings", "Sound", "1");
+  const std::string before = FileText();
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  // A full disk, as a process sees it: a file size limit below what the new file needs.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(pipeFds[1], STDERR_FILENO);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{8, 8};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    FileStore(file_).WriteSetting("Settings", "Message", std::string(200, 'x'));
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  ::close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(FileText(), before);
+  EXPECT_NE(said.find("could not save Settings\\Message"), std::string::npos) << said;
+  for (const auto& entry : fs::directory_iterator(file_.parent_path()))
+    EXPECT_EQ(entry.path().string().find(".XXXXXX"), std::string::npos);
+  EXPECT_EQ(FileStore(file_).ReadSetting("Settings", "Message", "none"), "none");
+}
+
+TEST_F(FileStoreTest, AFolderThatCannotBeCreatedIsReported) {
+  WriteFile("");
+  FileStore store(file_ / "below-a-file" / "settings.ini");
+  ::testing::internal::CaptureStderr();
+  store.WriteSetting("Settings", "Sound", "0");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot create the folder"),
+            std::string::npos);
+  EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "d");
+}
+
+TEST(FileStorePath, FollowsXdgConfigHome) {
+  ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-here", 1);
+  EXPECT_EQ(FileStore::DefaultPath(), fs::path("/tmp/xdg-here/Corvellanth4/settings.ini"));
+  ::setenv("XDG_CONFIG_HOME", "relative", 1);
+  ::setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(FileStore::DefaultPath(), fs::path("/home/someone/.config/Corvellanth4/settings.ini"));
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace corv::settings

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/Store.h"
+
+namespace corv::testing {
+
+// An in-memory store that compares names without regard to case, as the real one does, and
+// records every read and write in order.
+class FakeStore final : public settings::Store {
+ public:
+  struct Entry {
+    std::string section, key, value;
+  };
+  struct Read {
+    std::string section, key, def;
+  };
+
+  std::string ReadSetting(std::string_view section, std::string_view key,
+                          std::string_view def) const override {
+    reads.push_back({std::string(section), std::string(key), std::string(def)});
+    const Entry* e = Find(section, key);
+    return e ? e->value : std::string(def);
+  }
+
+  void WriteSetting(std::string_view section, std::string_view key,
+                    std::string_view value) override {
+    writes.push_back({std::string(section), std::string(key), std::string(value)});
+    Set(section, key, value);
+  }
+
+  // Sets a value without recording it as a write.
+  void Set(std::string_view section, std::string_view key, std::string_view value) {
+    if (Entry* e = Find(section, key)) {
+      e->value = value;
+    } else {
+      entries.push_back({std::string(section), std::string(key), std::string(value)});
+    }
+  }
+
+  void Erase(std::string_view section, std::string_view key) {
+    std::erase_if(entries, [&](const Entry& e) {
+      return Same(e.section, section) && Same(e.key, key);
+    });
+  }
+
+  // The stored value, or nullptr.
+  const std::string* Get(std::string_view section, std::string_view key) const {
+    const Entry* e = Find(section, key);
+    return e ? &e->value : nullptr;
+  }
+
+  static bool Same(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
+           });
+  }
+
+  std::vector<Entry> entries;
+  mutable std::vector<Read> reads;
+  std::vector<Entry> writes;
+
+ private:
+  const Entry* Find(std::string_view section, std::string_view key) const {
+    for (const Entry& e : entries)
+      if (Same(e.section, section) && Same(e.key, key)) return &e;
+    return nullptr;
+  }
+  Entry* Find(std::string_view section, std::string_view key) {
+    return const_cast<Entry*>(std::as_const(*this).Find(section, key));
+  }
+};
+
+}  // namespace corv::testing
