@@ -157,6 +157,21 @@ int clear_border(const QImage& img) {
   return margin;
 }
 
+double covered_share(const QImage& img) {
+  int covered = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) covered += qAlpha(img.pixel(x, y)) != 0;
+  return static_cast<double>(covered) / (img.width() * img.height());
+}
+
+int distinct_colours(const QImage& img) {
+  std::vector<QRgb> seen;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) seen.push_back(img.pixel(x, y));
+  std::sort(seen.begin(), seen.end());
+  return static_cast<int>(std::unique(seen.begin(), seen.end()) - seen.begin());
+}
+
 class EveryFile : public ::testing::TestWithParam<File> {};
 
 TEST_P(EveryFile, LoadsWithSdlAndQtAtItsSize) {
@@ -195,6 +210,7 @@ TEST_P(EveryFile, LoadsWithSdlAndQtAtItsSize) {
           EXPECT_EQ(sdl_alpha(sdl.get(), x, y), 0) << "corner " << x << "," << y;
         }
         EXPECT_GE(clear_border(qt), 2) << "drawing reaches the picture's edge";
+        EXPECT_GT(covered_share(qt), 0.05) << "the picture is (nearly) empty";
       }
       break;
     }
@@ -212,6 +228,7 @@ TEST_P(EveryFile, LoadsWithSdlAndQtAtItsSize) {
       std::vector<std::uint8_t> b = bytes_of(path);
       EXPECT_EQ(le16(b, 28), 8);
       EXPECT_EQ(le32(b, 46), 256u);
+      EXPECT_GT(distinct_colours(qt), 128) << "the preview is no picture of a scene";
       break;
     }
   }
