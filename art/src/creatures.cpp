@@ -261,12 +261,15 @@ void butterflyfish(cairo_t* cr, double s) {
     set_colour(cr, hex(0x2a2c3a), 0.85);
     cairo_fill(cr);
   });
-  cairo_arc(cr, 48, 36, 6, 0, 2 * M_PI);
-  fill_with(cr, radial(48, 36, 6.5,
-                       {{0, hex(0x1a1c2c)}, {0.65, hex(0x1a1c2c)}, {0.8, white}, {1, white, 0}}));
+  cairo_arc(cr, 46, 38, 4.2, 0, 2 * M_PI);
+  fill_with(cr, radial(46, 38, 4.4,
+                       {{0, hex(0x3a3040)}, {0.6, hex(0x3a3040), 0.85}, {0.8, white, 0.6}, {1, white, 0}}));
   cairo_new_path(cr);
   pectoral(cr, {90, 62}, 15, 10, 0.35 - 0.3 * s, hex(0xfff0b0), 0.8);
-  eye(cr, 104, 46, 3.8, hex(0x40301a));
+  cairo_arc(cr, 104, 46, 6.2, 0, 2 * M_PI);
+  set_colour(cr, white, 0.9);
+  cairo_fill(cr);
+  eye(cr, 104, 46, 4.8, hex(0x8a5a20));
 }
 
 // --- Fish4: a blue tang: royal blue, a dark swirl, a yellow tail. ---
