@@ -123,8 +123,10 @@ bool SdlSpriteEngine::OpenWindow(int width, int height) {
   SDL_DisplayMode mode{};
   const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
   SDL_RendererInfo info{};
-  const bool vsync =
-      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // The software renderer lists vsync among what it can do but never waits for the display.
+  const bool vsync = gpu && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+                     (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   // With vsync the present itself waits for the display; the pacer only keeps a broken vsync
   // from running faster than the display, so it leaves the vsync wait some room.
   const FramePacer::Clock::duration period = FramePacer::PeriodForRate(refresh);
@@ -290,6 +292,7 @@ void SdlSpriteEngine::DrawText(std::string_view text, int x, int y, Colour colou
 
 SdlSpriteEngine::Picture SdlSpriteEngine::RenderText(std::string_view text, int widthBudget,
                                                      Colour colour) {
+  ++textRenders_;
   if (!fonts_) fonts_ = std::make_unique<SdlFonts>();
   TTF_Font* font = fonts_->Font(font_.name, font_.size, font_.bold, font_.italic);
   if (!font) return nullptr;

@@ -81,6 +81,8 @@ class SdlSpriteEngine final : public SpriteEngine {
   SDL_Window* Window() const { return window_; }
   // How many picture files have been decoded so far.
   int PicturesDecoded() const { return decodes_; }
+  // How many texts have been rasterised so far.
+  int TextsRendered() const { return textRenders_; }
 
  private:
   using Picture = std::shared_ptr<SDL_Surface>;
@@ -129,6 +131,7 @@ class SdlSpriteEngine final : public SpriteEngine {
   std::map<std::pair<std::string, bool>, Picture> pictures_;
   int decodes_ = 0;
 
+  int textRenders_ = 0;
   TextFont font_;
   std::unique_ptr<SdlFonts> fonts_;
   TextCache<Picture> texts_{64};
