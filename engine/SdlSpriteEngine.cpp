@@ -108,9 +108,14 @@ bool SdlSpriteEngine::OpenWindow(int width, int height) {
   if (!video_->Ok()) return false;
   const bool gpu = OpenGlIsHardware();
   if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | (gpu ? SDL_WINDOW_OPENGL : 0);
-  window_ = SDL_CreateWindow(windowTitle_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             width, height, flags);
+  // The window starts at the desktop's place and size: without a window manager to make it
+  // full screen (a bare X server) it still covers the desktop.
+  SDL_Rect desktop{0, 0, width, height};
+  SDL_GetDisplayBounds(0, &desktop);
+  const Uint32 flags =
+      SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | (gpu ? SDL_WINDOW_OPENGL : 0);
+  window_ =
+      SDL_CreateWindow(windowTitle_.c_str(), desktop.x, desktop.y, desktop.w, desktop.h, flags);
   if (!window_) return false;
   if (gpu) {
     renderer_ =
