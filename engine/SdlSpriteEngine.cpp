@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/RendererChoice.h"
@@ -28,9 +29,20 @@ SDL_Color ColourOf(Colour colour) {
                    static_cast<Uint8>((colour >> 16) & 0xFF), 0xFF};
 }
 
+// A machine without a GPU render node can only rasterise OpenGL in software; knowing that
+// spares the probe below (a tenth of a second on such a machine).
+bool HasRenderNode() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
 // Asks a throw-away OpenGL context which rasteriser draws: only real hardware is worth the
 // GL path, a software rasteriser costs more CPU than SDL's own software renderer.
 bool OpenGlIsHardware() {
+  if (!HasRenderNode()) return false;
   SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!probe) return false;
   bool hardware = false;

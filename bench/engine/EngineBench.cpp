@@ -35,20 +35,25 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The survey, OpenDisplay and the first flip, as the display starts; closing is not timed.
 void BM_DisplayStart(benchmark::State& state) {
   platform::MonotonicTickClock clock;
   for (auto _ : state) {
-    SdlDisplayModes modes;
+    auto modes = std::make_unique<SdlDisplayModes>();
     DisplayMode mode;
-    for (int i = 0; modes.EnumDisplaySettings(i, mode); ++i) benchmark::DoNotOptimize(mode);
-    benchmark::DoNotOptimize(modes.DesktopBits());
-    SdlSpriteEngine engine(clock, "Corvellanth 3");
-    if (!engine.OpenDisplay(800, 600, 32, "")) {
+    for (int i = 0; modes->EnumDisplaySettings(i, mode); ++i) benchmark::DoNotOptimize(mode);
+    benchmark::DoNotOptimize(modes->DesktopBits());
+    auto engine = std::make_unique<SdlSpriteEngine>(clock, "Corvellanth 3");
+    if (!engine->OpenDisplay(800, 600, 32, "")) {
       state.SkipWithError("no display");
       break;
     }
-    engine.ClearScreen(0);
-    engine.FlipScreen();
+    engine->ClearScreen(0);
+    engine->FlipScreen();
+    state.PauseTiming();
+    engine.reset();
+    modes.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_DisplayStart)->Unit(benchmark::kMillisecond);

@@ -403,3 +403,36 @@ TEST(SdlSpriteEngineWindow, HidesTheCursorAskedBeforeTheWindowOpened) {
 
 }  // namespace
 }  // namespace corv::engine
+
+namespace corv::engine {
+namespace {
+
+TEST(SdlSpriteEngineWindow, HitTestsThePointerInFramePixels) {
+  testing::TempFolder folder;
+  const std::string file = folder.File("square.bmp");
+  testing::WriteBmp24(file, 10, 10, [](int, int) { return testing::Rgba{255, 0, 0}; });
+  platform::MonotonicTickClock clock;
+  SdlSpriteEngine engine(clock, "Corvellanth 3");
+  ASSERT_TRUE(engine.OpenDisplay(800, 600, 32, ""));
+  const int sprite = engine.CreateSprite();
+  engine.LoadSpriteFrame(sprite, 1, file, kKeyOpaque);
+  engine.SetSpriteX(sprite, 400);
+  engine.SetSpriteY(sprite, 300);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(engine.Window(), &width, &height);
+  const Letterbox box = FitFrame(width, height, 800, 600);
+  const auto pointAtFrame = [&](double x, double y) {
+    SDL_WarpMouseInWindow(engine.Window(), box.x + static_cast<int>(x * box.scale),
+                          box.y + static_cast<int>(y * box.scale));
+    SDL_PumpEvents();
+  };
+  pointAtFrame(405.5, 305.5);
+  EXPECT_TRUE(engine.SpriteHit(sprite));
+  pointAtFrame(395, 305);
+  EXPECT_FALSE(engine.SpriteHit(sprite));
+  pointAtFrame(405, 311);
+  EXPECT_FALSE(engine.SpriteHit(sprite));
+}
+
+}  // namespace
+}  // namespace corv::engine
