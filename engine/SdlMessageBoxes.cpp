@@ -58,6 +58,7 @@ int SdlMessageBoxes::MsgBox(std::string_view prompt, int style, std::string_view
   int answer = -1;
   if (SDL_ShowMessageBox(&box, &answer) == 0) return answer == -1 ? unanswered : answer;
   fallback_ << caption << '\n' << text << std::endl;
+  anyUnshown_ = true;
   return unanswered;
 }
 

@@ -15,8 +15,13 @@ class SdlMessageBoxes final : public platform::MessageBoxes {
 
   int MsgBox(std::string_view prompt, int style, std::string_view title) override;
 
+  // True once a box could not be shown and went to the fallback stream instead (a program
+  // that ends after such a box should end with a failure status).
+  bool AnyUnshown() const { return anyUnshown_; }
+
  private:
   std::ostream& fallback_;
+  bool anyUnshown_ = false;
 };
 
 }  // namespace corv::engine

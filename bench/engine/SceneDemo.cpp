@@ -96,7 +96,10 @@ int main(int argc, char** argv) {
   SdlEventLoop loop(clock);
   loop.Run(demo, start);
   const double wall = (clock.GetTickCount() - start) / 1000.0;
-  std::printf("%ld frames in %.1f s: %.1f frames a second, %.0f%% of a core\n", demo.Frames(), wall,
-              demo.Frames() / wall, 100.0 * (CpuSeconds() - cpuBefore) / wall);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("%ld frames in %.1f s: %.1f frames a second, %.0f%% of a core, peak %.0f MB\n",
+              demo.Frames(), wall, demo.Frames() / wall, 100.0 * (CpuSeconds() - cpuBefore) / wall,
+              usage.ru_maxrss / 1024.0);
   return 0;
 }

@@ -112,10 +112,12 @@ TEST(SdlDisplayModes, ListsTheDisplaysModesAndTheDesktopMode) {
 TEST(SdlMessageBoxes, WithoutADisplayTheTextGoesToTheFallbackStream) {
   std::ostringstream out;
   SdlMessageBoxes boxes(out);
+  EXPECT_FALSE(boxes.AnyUnshown());
   const int answer = boxes.MsgBox(
       "The screensaver stated you were using 32-bit color\r\n\r\nHowever when it attempted",
       platform::kCritical, "Error opening Direct Draw!");
   EXPECT_EQ(answer, platform::kAnswerOk);
+  EXPECT_TRUE(boxes.AnyUnshown());
   EXPECT_EQ(out.str(),
             "Error opening Direct Draw!\n"
             "The screensaver stated you were using 32-bit color\n\nHowever when it attempted\n");
