@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DisplayEvents.h"
@@ -110,6 +111,12 @@ class Form1 : public engine::DisplayEvents {
   // The animation rate for a creature's step delay; `rate` is kept outside 1..100.
   static Int16 RateFromSpeed(Int16 speed, Int16 rate);
 
+  // --- sound (Form1Sound.cpp) ---
+  // Seconds of play before the sound is switched off for the SoundOff value as read, or
+  // `seconds` unchanged when the value names none of the offered times.
+  static Int16 SwitchOffSeconds(std::string_view soundOffValue, Int16 seconds);
+  // --- end of sound ---
+
   // ------------------------------------------------------------------------------------
   // Display state. Public so that tests can set up and inspect any situation.
 
@@ -173,7 +180,10 @@ class Form1 : public engine::DisplayEvents {
   Int16 Dragging = 0;
   Int16 SavedX = 0, SavedY = 0;
   Int16 MouseMoves = 0;
-  long long MouseWindowStart = 0;  // seconds clock at the start of the 10-second window
+  double MoveWindowStart = 0;  // the seconds clock, rounded, when the 10-second window opened
+  // --- input and custom placement (Form1Input.cpp) ---
+  bool MouseWindowOpen = false;  // a 10-second counting window runs from MoveWindowStart
+  // --- end of input and custom placement ---
 
   // Sound.
   Int16 SoundId = 0;
@@ -204,11 +214,43 @@ class Form1 : public engine::DisplayEvents {
  private:
   // Load (Form1.cpp).
   void ReadSettings();
+  // --- load, display start and sprite creation (Form1.cpp, Form1Display.cpp,
+  //     Form1Scenery.cpp, Form1Sprites.cpp) ---
+  void SetInitialState();
+  Int16 ReadInt(std::string_view section, std::string_view key, std::string_view def);
+  void ReadMessageAndSound();
+  void ReadWaterAndWall();
+  void ReadCreatures();
+  void ReadSpeed(int creature, std::string_view key);
+  void ReadScenery();
+  void EndProgram();
+  int SurveyDisplayModes();
+  void ReportDisplayFailure(int displayBits);
+  void CreateScenerySprites();
+  void CreateCalendarBacking();
+  void CreateWaterSprite();
+  void CreateWallSprite();
+  void CreateBottomStrips();
+  void CreateMounds();
+  void CreateArtifacts();
+  void CreatePlants();
+  void CreateMovingSprites();
+  void CreateBubbleStreams();
+  void CreateBigBubbles();
+  void CreateCreatures();
+  void CreateDarkFish();
+  // --- end of load, display start and sprite creation ---
   // Display start and sprite creation (Form1Display.cpp).
   void OpenDirectDrawSession();
   // Sound (Form1Sound.cpp).
   void OpenDirectSoundSession();
   void SoundOff();
+  // --- input and custom placement (Form1Input.cpp) ---
+  void CheckWhichSprite();
+  void CountMouseMove();
+  void DragSelected(int x, int y);
+  void SaveSelectedPosition();
+  // --- end of input and custom placement ---
 
   Form1Services svc_;
   bool loaded_ = false;
