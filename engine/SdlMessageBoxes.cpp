@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,7 @@ std::vector<SDL_MessageBoxButtonData> ButtonsOf(int style) {
 
 }  // namespace
 
-SdlMessageBoxes::SdlMessageBoxes(std::ostream& fallback) : fallback_(fallback) {}
+SdlMessageBoxes::SdlMessageBoxes(platform::MessageBoxes& fallback) : fallback_(fallback) {}
 
 int SdlMessageBoxes::MsgBox(std::string_view prompt, int style, std::string_view title) {
   const std::string text = WithLineFeeds(prompt);
@@ -54,12 +53,12 @@ int SdlMessageBoxes::MsgBox(std::string_view prompt, int style, std::string_view
   const SDL_MessageBoxData box{
       IconFlags(style), nullptr, caption.c_str(), text.c_str(), static_cast<int>(buttons.size()),
       buttons.data(),   nullptr};
-  const int unanswered = buttons.back().buttonid;
   int answer = -1;
-  if (SDL_ShowMessageBox(&box, &answer) == 0) return answer == -1 ? unanswered : answer;
-  fallback_ << caption << '\n' << text << std::endl;
+  if (SDL_ShowMessageBox(&box, &answer) == 0) {
+    return answer == -1 ? buttons.back().buttonid : answer;
+  }
   anyUnshown_ = true;
-  return unanswered;
+  return fallback_.MsgBox(prompt, style, title);
 }
 
 }  // namespace corv::engine

@@ -1,26 +1,24 @@
 #pragma once
 
-#include <iosfwd>
-
 #include "platform/MessageBox.h"
 
 namespace corv::engine {
 
-// Modal message boxes through SDL. Where no box can be shown (no display at all), the title and
-// the prompt go to `fallback` instead. A box closed without a button, or never shown, counts as
-// answered with its Escape button (OK, or No).
+// Modal message boxes through SDL. Where no box can be shown (no display at all), `fallback`
+// takes the box instead (the platform's stream boxes print it). A box closed without a button
+// counts as answered with its Escape button (OK, or No).
 class SdlMessageBoxes final : public platform::MessageBoxes {
  public:
-  explicit SdlMessageBoxes(std::ostream& fallback);
+  explicit SdlMessageBoxes(platform::MessageBoxes& fallback);
 
   int MsgBox(std::string_view prompt, int style, std::string_view title) override;
 
-  // True once a box could not be shown and went to the fallback stream instead (a program
-  // that ends after such a box should end with a failure status).
+  // True once a box could not be shown and went to the fallback instead (a program that ends
+  // after such a box should end with a failure status).
   bool AnyUnshown() const { return anyUnshown_; }
 
  private:
-  std::ostream& fallback_;
+  platform::MessageBoxes& fallback_;
   bool anyUnshown_ = false;
 };
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/ResolvePath.h"
 #include "engine/SoundLevels.h"
+#include "platform/PathResolver.h"
 
 namespace corv::engine {
 

@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "engine/RendererChoice.h"
-#include "engine/ResolvePath.h"
 #include "engine/SdlFonts.h"
 #include "engine/SdlVideo.h"
 #include "engine/TextLimits.h"
+#include "platform/PathResolver.h"
 
 namespace corv::engine {
 namespace {

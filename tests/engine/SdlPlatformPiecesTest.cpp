@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,26 +107,36 @@ TEST(SdlDisplayModes, ListsTheDisplaysModesAndTheDesktopMode) {
   EXPECT_FALSE(modes.EnumDisplaySettings(-1, mode));
 }
 
+// A fallback that records what it was given.
+class RecordingBoxes final : public platform::MessageBoxes {
+ public:
+  int MsgBox(std::string_view prompt, int style, std::string_view title) override {
+    shown.push_back(std::string(title) + "|" + std::to_string(style) + "|" + std::string(prompt));
+    return answer;
+  }
+  std::vector<std::string> shown;
+  int answer = platform::kAnswerOk;
+};
+
 // These run with no display at all (no X, no Wayland): the box cannot show.
-TEST(SdlMessageBoxes, WithoutADisplayTheTextGoesToTheFallbackStream) {
-  std::ostringstream out;
-  SdlMessageBoxes boxes(out);
+TEST(SdlMessageBoxes, WithoutADisplayTheFallbackTakesTheBoxUnchanged) {
+  RecordingBoxes fallback;
+  SdlMessageBoxes boxes(fallback);
   EXPECT_FALSE(boxes.AnyUnshown());
-  const int answer = boxes.MsgBox(
-      "The screensaver stated you were using 32-bit color\r\n\r\nHowever when it attempted",
-      platform::kCritical, "Error opening Direct Draw!");
-  EXPECT_EQ(answer, platform::kAnswerOk);
+  const std::string prompt =
+      "The screensaver stated you were using 32-bit color\r\n\r\nHowever when it attempted";
+  EXPECT_EQ(boxes.MsgBox(prompt, platform::kCritical, "Error opening Direct Draw!"),
+            platform::kAnswerOk);
   EXPECT_TRUE(boxes.AnyUnshown());
-  EXPECT_EQ(out.str(),
-            "Error opening Direct Draw!\n"
-            "The screensaver stated you were using 32-bit color\n\nHowever when it attempted\n");
+  EXPECT_EQ(fallback.shown, std::vector<std::string>{"Error opening Direct Draw!|16|" + prompt});
 }
 
-TEST(SdlMessageBoxes, AnUnansweredQuestionCountsAsNo) {
-  std::ostringstream out;
-  SdlMessageBoxes boxes(out);
+TEST(SdlMessageBoxes, TheFallbacksAnswerIsTheAnswer) {
+  RecordingBoxes fallback;
+  fallback.answer = platform::kAnswerNo;
+  SdlMessageBoxes boxes(fallback);
   EXPECT_EQ(boxes.MsgBox("Sure?", platform::kYesNo, "Question"), platform::kAnswerNo);
-  EXPECT_EQ(out.str(), "Question\nSure?\n");
+  EXPECT_EQ(fallback.shown.size(), 1u);
 }
 
 }  // namespace

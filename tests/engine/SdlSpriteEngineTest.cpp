@@ -116,6 +116,14 @@ TEST_F(SdlSpriteEngineTest, PathsTakeBackslashesAsFolderSeparators) {
   EXPECT_EQ(At(11, 11), kRedSeen);
 }
 
+TEST_F(SdlSpriteEngineTest, PathsFindFilesWhoseLetterCaseDiffers) {
+  std::filesystem::create_directories(folder_.Path() / "fish");
+  FramedRed("fish/1angel1.bmp");
+  const int sprite = SpriteWith(folder_.Path().string() + "/Fish\\1Angel1.BMP", kKeyTransparent);
+  ShowOnly(sprite);
+  EXPECT_EQ(At(11, 11), kRedSeen);
+}
+
 TEST_F(SdlSpriteEngineTest, AnAlphaPictureKeepsItsAlpha) {
   const std::string file = folder_.File("alpha.bmp");
   // Clear white, half red, solid green.
