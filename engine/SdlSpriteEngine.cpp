@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "engine/RendererChoice.h"
@@ -22,6 +24,13 @@ constexpr int kGlRenderer = 0x1F01;  // GL_RENDERER
 
 std::shared_ptr<SDL_Surface> Owned(SDL_Surface* surface) {
   return std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
+}
+
+// Positions stay within the 32-bit range however far a sprite is moved.
+int MovedBy(int position, long long step) {
+  const long long moved = position + step;
+  return static_cast<int>(std::clamp<long long>(moved, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 SDL_Color ColourOf(Colour colour) {
@@ -234,11 +243,11 @@ void SdlSpriteEngine::SetSpriteY(int sprite, int y) {
 }
 
 void SdlSpriteEngine::MoveSpriteX(int sprite, int dx) {
-  if (Sprite* s = At(sprite)) s->x += dx;
+  if (Sprite* s = At(sprite)) s->x = MovedBy(s->x, dx);
 }
 
 void SdlSpriteEngine::MoveSpriteY(int sprite, int dy) {
-  if (Sprite* s = At(sprite)) s->y -= dy;
+  if (Sprite* s = At(sprite)) s->y = MovedBy(s->y, -static_cast<long long>(dy));
 }
 
 int SdlSpriteEngine::GetSpriteX(int sprite) {
@@ -256,8 +265,9 @@ bool SdlSpriteEngine::SpriteHit(int sprite) {
   if (!picture) return false;
   const Sprite& s = *At(sprite);
   const FramePoint mouse = pointer_ ? pointer_() : WindowPointer();
-  return mouse.x >= s.x && mouse.x < s.x + (*picture)->w && mouse.y >= s.y &&
-         mouse.y < s.y + (*picture)->h;
+  const long long right = static_cast<long long>(s.x) + (*picture)->w;
+  const long long bottom = static_cast<long long>(s.y) + (*picture)->h;
+  return mouse.x >= s.x && mouse.x < right && mouse.y >= s.y && mouse.y < bottom;
 }
 
 FramePoint SdlSpriteEngine::WindowPointer() const {

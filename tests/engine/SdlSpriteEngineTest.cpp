@@ -209,6 +209,20 @@ TEST_F(SdlSpriteEngineTest, MovesRightWithPositiveXAndUpWithPositiveY) {
   EXPECT_EQ(At(105, 102), kBlueSeen);
 }
 
+TEST_F(SdlSpriteEngineTest, FarMovesStopAtTheEdgesOfTheNumberRange) {
+  const int sprite = SpriteWith(Plain("p.bmp", 2, 2, kRed), kKeyOpaque, 2147483600, -2147483600);
+  engine_->MoveSpriteX(sprite, 1000);
+  engine_->MoveSpriteY(sprite, 1000);
+  EXPECT_EQ(engine_->GetSpriteX(sprite), 2147483647);
+  EXPECT_EQ(engine_->GetSpriteY(sprite), -2147483647 - 1);
+  engine_->MoveSpriteY(sprite, -2147483647 - 1);
+  EXPECT_EQ(engine_->GetSpriteY(sprite), 0);
+  mouse_ = {2147483647, 0};
+  EXPECT_TRUE(engine_->SpriteHit(sprite));
+  ShowOnly(sprite);
+  EXPECT_EQ(At(0, 0), kBlueSeen);
+}
+
 TEST_F(SdlSpriteEngineTest, ASpritePartlyOffTheFrameShowsItsVisiblePart) {
   const int sprite = SpriteWith(Plain("p.bmp", 20, 20, kRed), kKeyOpaque, -10, 590);
   ShowOnly(sprite);
