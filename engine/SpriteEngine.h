@@ -48,8 +48,8 @@ class SpriteEngine {
   virtual void ClearScreen(Colour colour) = 0;
   virtual void DrawSprite(int sprite) = 0;
   // Sets the font of the next DrawText; size is the text height in pixels.
-  virtual void SetTextFont(std::string_view name, int size, int weight, bool italic,
-                           bool underline, bool strikeout) = 0;
+  virtual void SetTextFont(std::string_view name, int size, int weight, bool italic, bool underline,
+                           bool strikeout) = 0;
   virtual void DrawText(std::string_view text, int x, int y, Colour colour) = 0;
   // Shows the frame built since the last flip.
   virtual void FlipScreen() = 0;

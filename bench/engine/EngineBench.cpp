@@ -1,0 +1,113 @@
+// The display's start and its scene on the SDL engine: opening the display, loading the 634
+// picture frames of the 464 sprites, and composing one frame.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scene.h"
+#include "TestClock.h"
+#include "engine/SdlDisplayModes.h"
+#include "engine/SdlSpriteEngine.h"
+
+namespace corv::engine {
+namespace {
+
+const Scene& TheScene() {
+  static const Scene scene;
+  return scene;
+}
+
+using Screen = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Screen MakeScreen() {
+  return Screen(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888),
+                SDL_FreeSurface);
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The survey, OpenDisplay and the first flip, as the display starts; closing is not timed.
+void BM_DisplayStart(benchmark::State& state) {
+  platform::MonotonicTickClock clock;
+  for (auto _ : state) {
+    auto modes = std::make_unique<SdlDisplayModes>();
+    DisplayMode mode;
+    for (int i = 0; modes->EnumDisplaySettings(i, mode); ++i) benchmark::DoNotOptimize(mode);
+    benchmark::DoNotOptimize(modes->DesktopBits());
+    auto engine = std::make_unique<SdlSpriteEngine>(clock, "Corvellanth 3");
+    if (!engine->OpenDisplay(800, 600, 32, "")) {
+      state.SkipWithError("no display");
+      break;
+    }
+    engine->ClearScreen(0);
+    engine->FlipScreen();
+    state.PauseTiming();
+    engine.reset();
+    modes.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DisplayStart)->Unit(benchmark::kMillisecond);
+
+void BM_LoadScene(benchmark::State& state) {
+  const Scene& scene = TheScene();
+  platform::MonotonicTickClock clock;
+  Screen screen = MakeScreen();
+  for (auto _ : state) {
+    SdlSpriteEngine engine(clock, screen.get(), [] { return FramePoint{}; });
+    engine.OpenDisplay(800, 600, 32, "");
+    scene.Load(engine);
+    benchmark::DoNotOptimize(engine.PicturesDecoded());
+  }
+  state.counters["sprites"] = static_cast<double>(scene.sprites.size());
+  state.counters["frames"] = static_cast<double>(scene.FrameCount());
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+void BM_ComposeFrame(benchmark::State& state) {
+  const Scene& scene = TheScene();
+  testing::StepClock clock;
+  Screen screen = MakeScreen();
+  SdlSpriteEngine engine(clock, screen.get(), [] { return FramePoint{}; });
+  engine.OpenDisplay(800, 600, 32, "");
+  scene.Load(engine);
+  const int count = static_cast<int>(scene.sprites.size());
+  for (auto _ : state) {
+    for (int sprite = 1; sprite <= count; ++sprite) engine.DrawSprite(sprite);
+    engine.SetTextFont("Arial", 14, 1, false, false, false);
+    engine.DrawText("Welcome to the aquarium", 100, 1, Rgb(255, 255, 0));
+    engine.SetTextFont("Arial", 46, 30, false, false, false);
+    engine.DrawText("18", 15, 37, 0);
+    engine.SetTextFont("Arial", 46, 30, false, false, false);
+    engine.DrawText("18", 14, 36, Rgb(255, 0, 0));
+    engine.SetTextFont("Arial", 17, 30, false, false, false);
+    engine.DrawText("Friday", 21, 95, 0);
+    engine.FlipScreen();
+  }
+  state.counters["draws"] = count;
+}
+BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corv::engine
+
+int main(int argc, char** argv) {
+  // Without a display the start is measured on SDL's dummy driver.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,86 @@
+#include "engine/SdlEventLoop.h"
+
+#include <SDL.h>
+
+#include "engine/TimerSchedule.h"
+#include "engine/VirtualKeys.h"
+
+namespace corv::engine {
+namespace {
+
+void RunTimer(FormTimer timer, DisplayEvents& events) {
+  switch (timer) {
+    case FormTimer::TimerTotal:
+      events.TimerTotal_Timer();
+      break;
+    case FormTimer::TimerFish:
+      events.TimerFish_Timer();
+      break;
+    case FormTimer::Timer2:
+      events.Timer2_Timer();
+      break;
+    case FormTimer::TimerApp:
+      events.TimerApp_Timer();
+      break;
+  }
+}
+
+// Mouse and key events carry frame pixels: the renderer's logical size has converted them.
+bool DeliverInput(const SDL_Event& event, DisplayEvents& events) {
+  const int shift = ShiftStateOf(static_cast<std::uint16_t>(SDL_GetModState()));
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      events.TegoDDrw1_MouseMove(MouseButtonsHeld(event.motion.state), shift, event.motion.x,
+                                 event.motion.y);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      events.TegoDDrw1_MouseDown(MouseButtonOf(event.button.button), shift, event.button.x,
+                                 event.button.y);
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      events.TegoDDrw1_MouseUp(MouseButtonOf(event.button.button), shift, event.button.x,
+                               event.button.y);
+      return true;
+    case SDL_KEYDOWN:
+      events.TegoDDrw1_KeyDown(VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode),
+                               ShiftStateOf(event.key.keysym.mod));
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+SdlEventLoop::SdlEventLoop(platform::TickClock& clock) : clock_(clock) {}
+
+bool SdlEventLoop::Deliver(const SDL_Event& event, DisplayEvents& events, End& end) {
+  if (event.type == SDL_QUIT) {
+    end = End::QuitRequested;
+    return false;
+  }
+  if (DeliverInput(event, events) && !events.Running()) {
+    end = End::Stopped;
+    return false;
+  }
+  return true;
+}
+
+SdlEventLoop::End SdlEventLoop::Run(DisplayEvents& events, std::uint32_t timersStart) {
+  TimerSchedule timers(timersStart);
+  End end = End::Stopped;
+  while (events.Running()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (!Deliver(event, events, end)) return end;
+    }
+    for (const FormTimer timer : timers.TakeDue(clock_.GetTickCount())) {
+      RunTimer(timer, events);
+      if (!events.Running()) return End::Stopped;
+    }
+    events.TegoDDrw1_Frame();
+  }
+  return End::Stopped;
+}
+
+}  // namespace corv::engine

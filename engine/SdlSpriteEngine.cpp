@@ -1,0 +1,362 @@
+#include "engine/SdlSpriteEngine.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <thread>
+
+#include "engine/RendererChoice.h"
+#include "engine/SdlFonts.h"
+#include "engine/SdlVideo.h"
+#include "engine/TextLimits.h"
+#include "platform/PathResolver.h"
+
+namespace corv::engine {
+namespace {
+
+// The frame's pixel format: what X11 and SDL's renderers show without conversion.
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_RGB888;
+constexpr Uint32 kAlphaFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kGlRenderer = 0x1F01;  // GL_RENDERER
+
+std::shared_ptr<SDL_Surface> Owned(SDL_Surface* surface) {
+  return std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
+}
+
+// Positions stay within the 32-bit range however far a sprite is moved.
+int MovedBy(int position, long long step) {
+  const long long moved = position + step;
+  return static_cast<int>(std::clamp<long long>(moved, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+SDL_Color ColourOf(Colour colour) {
+  return SDL_Color{static_cast<Uint8>(colour & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
+                   static_cast<Uint8>((colour >> 16) & 0xFF), 0xFF};
+}
+
+// A machine without a GPU render node can only rasterise OpenGL in software; knowing that
+// spares the probe below (a tenth of a second on such a machine).
+bool HasRenderNode() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+// Asks a throw-away OpenGL context which rasteriser draws: only real hardware is worth the
+// GL path, a software rasteriser costs more CPU than SDL's own software renderer.
+bool OpenGlIsHardware() {
+  if (!HasRenderNode()) return false;
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!probe) return false;
+  bool hardware = false;
+  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    hardware = name && !IsSoftwareRasteriser(reinterpret_cast<const char*>(name));
+    SDL_GL_DeleteContext(context);
+  }
+  SDL_DestroyWindow(probe);
+  return hardware;
+}
+
+// A decoded picture made ready to blit: opaque, colour-keyed on its top-left pixel, or (a
+// picture with an alpha channel that is not opaque) blended by its alpha.
+SDL_Surface* PrepareForBlit(SDL_Surface* decoded, bool opaque) {
+  if (!opaque && decoded->format->Amask != 0) {
+    SDL_Surface* blended = SDL_ConvertSurfaceFormat(decoded, kAlphaFormat, 0);
+    if (!blended) return nullptr;
+    SDL_SetSurfaceBlendMode(blended, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(blended, 1);
+    return blended;
+  }
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kFrameFormat, 0);
+  if (!converted) return nullptr;
+  SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
+  if (!opaque) {
+    const Uint32 topLeft = *static_cast<const Uint32*>(converted->pixels);
+    SDL_SetColorKey(converted, SDL_TRUE, topLeft);
+    SDL_SetSurfaceRLE(converted, 1);
+  }
+  return converted;
+}
+
+}  // namespace
+
+SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle)
+    : clock_(clock), windowTitle_(std::move(windowTitle)) {}
+
+SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, SDL_Surface* target,
+                                 PointerSource pointer)
+    : clock_(clock), target_(target), pointer_(std::move(pointer)) {}
+
+SdlSpriteEngine::~SdlSpriteEngine() { Close(); }
+
+void SdlSpriteEngine::Close() {
+  if (frame_) SDL_FreeSurface(frame_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  frame_ = nullptr;
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  pacer_.reset();
+  video_.reset();
+}
+
+bool SdlSpriteEngine::OpenDisplay(int width, int height, int, std::string_view) {
+  if (frame_) return true;
+  if (width <= 0 || height <= 0) return false;
+  const bool opened = target_ ? (renderer_ = SDL_CreateSoftwareRenderer(target_)) != nullptr
+                              : OpenWindow(width, height);
+  if (opened && SDL_RenderSetLogicalSize(renderer_, width, height) == 0 &&
+      OpenFrame(width, height)) {
+    return true;
+  }
+  Close();
+  return false;
+}
+
+bool SdlSpriteEngine::OpenWindow(int width, int height) {
+  video_ = std::make_unique<SdlVideo>();
+  if (!video_->Ok()) return false;
+  const bool gpu = OpenGlIsHardware();
+  if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window starts at the desktop's place and size: without a window manager to make it
+  // full screen (a bare X server) it still covers the desktop.
+  SDL_Rect desktop{0, 0, width, height};
+  SDL_GetDisplayBounds(0, &desktop);
+  const Uint32 flags =
+      SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | (gpu ? SDL_WINDOW_OPENGL : 0);
+  window_ =
+      SDL_CreateWindow(windowTitle_.c_str(), desktop.x, desktop.y, desktop.w, desktop.h, flags);
+  if (!window_) return false;
+  if (gpu) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return false;
+  SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
+
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+  SDL_RendererInfo info{};
+  // The software renderer lists vsync among what it can do but never waits for the display.
+  const bool vsync = gpu && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+                     (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // With vsync the present itself waits for the display; the pacer only keeps a broken vsync
+  // from running faster than the display, so it leaves the vsync wait some room.
+  const FramePacer::Clock::duration period = FramePacer::PeriodForRate(refresh);
+  pacer_.emplace(vsync ? period * 9 / 10 : period);
+  return true;
+}
+
+bool SdlSpriteEngine::OpenFrame(int width, int height) {
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFrameFormat);
+  if (!frame_) return false;
+  SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
+  texture_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+  return texture_ != nullptr;
+}
+
+int SdlSpriteEngine::CreateSprite() {
+  Sprite sprite;
+  sprite.frameChanged = clock_.GetTickCount();
+  sprites_.push_back(std::move(sprite));
+  return static_cast<int>(sprites_.size());
+}
+
+SdlSpriteEngine::Sprite* SdlSpriteEngine::At(int sprite) {
+  if (sprite < 1 || sprite > static_cast<int>(sprites_.size())) return nullptr;
+  return &sprites_[static_cast<std::size_t>(sprite - 1)];
+}
+
+const SdlSpriteEngine::Picture* SdlSpriteEngine::CurrentFrame(int sprite) {
+  Sprite* s = At(sprite);
+  if (!s) return nullptr;
+  const auto frame = s->frames.find(s->current);
+  return frame != s->frames.end() && frame->second ? &frame->second : nullptr;
+}
+
+void SdlSpriteEngine::LoadSpriteFrame(int sprite, int frame, std::string_view path, int key) {
+  Sprite* s = At(sprite);
+  if (!s || frame < 1) return;
+  s->frames[frame] = LoadPicture(path, key == kKeyOpaque);
+}
+
+SdlSpriteEngine::Picture SdlSpriteEngine::LoadPicture(std::string_view path, bool opaque) {
+  const std::optional<std::string> file = platform::ResolvePath(path);
+  if (!file) return nullptr;
+  auto cached = pictures_.find({*file, opaque});
+  if (cached != pictures_.end()) return cached->second;
+  ++decodes_;
+  Picture picture;
+  if (SDL_Surface* decoded = SDL_LoadBMP(file->c_str())) {
+    if (decoded->w > 0 && decoded->h > 0) picture = Owned(PrepareForBlit(decoded, opaque));
+    SDL_FreeSurface(decoded);
+  }
+  pictures_.emplace(std::make_pair(*file, opaque), picture);
+  return picture;
+}
+
+void SdlSpriteEngine::SetSpriteFrame(int sprite, int frame) {
+  if (Sprite* s = At(sprite)) {
+    s->current = frame;
+    s->frameChanged = clock_.GetTickCount();
+  }
+}
+
+void SdlSpriteEngine::SetSpriteRate(int sprite, int rate) {
+  if (Sprite* s = At(sprite)) s->rate = rate;
+}
+
+bool SdlSpriteEngine::FrameDue(int sprite) {
+  const Sprite* s = At(sprite);
+  if (!s) return false;
+  const std::uint32_t elapsed = clock_.GetTickCount() - s->frameChanged;
+  return s->rate <= 0 || elapsed >= static_cast<std::uint32_t>(s->rate);
+}
+
+void SdlSpriteEngine::NextFrame(int sprite) {
+  Sprite* s = At(sprite);
+  if (!s) return;
+  const int last = s->frames.empty() ? 1 : s->frames.rbegin()->first;
+  s->current = s->current >= last ? 1 : s->current + 1;
+  s->frameChanged = clock_.GetTickCount();
+}
+
+void SdlSpriteEngine::SetSpriteX(int sprite, int x) {
+  if (Sprite* s = At(sprite)) s->x = x;
+}
+
+void SdlSpriteEngine::SetSpriteY(int sprite, int y) {
+  if (Sprite* s = At(sprite)) s->y = y;
+}
+
+void SdlSpriteEngine::MoveSpriteX(int sprite, int dx) {
+  if (Sprite* s = At(sprite)) s->x = MovedBy(s->x, dx);
+}
+
+void SdlSpriteEngine::MoveSpriteY(int sprite, int dy) {
+  if (Sprite* s = At(sprite)) s->y = MovedBy(s->y, -static_cast<long long>(dy));
+}
+
+int SdlSpriteEngine::GetSpriteX(int sprite) {
+  const Sprite* s = At(sprite);
+  return s ? s->x : 0;
+}
+
+int SdlSpriteEngine::GetSpriteY(int sprite) {
+  const Sprite* s = At(sprite);
+  return s ? s->y : 0;
+}
+
+bool SdlSpriteEngine::SpriteHit(int sprite) {
+  const Picture* picture = CurrentFrame(sprite);
+  if (!picture) return false;
+  const Sprite& s = *At(sprite);
+  const FramePoint mouse = pointer_ ? pointer_() : WindowPointer();
+  const long long right = static_cast<long long>(s.x) + (*picture)->w;
+  const long long bottom = static_cast<long long>(s.y) + (*picture)->h;
+  return mouse.x >= s.x && mouse.x < right && mouse.y >= s.y && mouse.y < bottom;
+}
+
+FramePoint SdlSpriteEngine::WindowPointer() const {
+  if (!window_ || !frame_) return {-1, -1};
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetMouseState(&x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+  return WindowToFrame(FitFrame(width, height, frame_->w, frame_->h), x, y);
+}
+
+void SdlSpriteEngine::ClearScreen(Colour colour) {
+  if (!frame_) return;
+  const SDL_Color c = ColourOf(colour);
+  SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, c.r, c.g, c.b));
+}
+
+bool SdlSpriteEngine::OffFrame(int x, int y, int width, int height) const {
+  return x >= frame_->w || y >= frame_->h || x + width <= 0 || y + height <= 0;
+}
+
+void SdlSpriteEngine::DrawSprite(int sprite) {
+  const Picture* picture = CurrentFrame(sprite);
+  if (!picture || !frame_) return;
+  const Sprite& s = *At(sprite);
+  if (OffFrame(s.x, s.y, (*picture)->w, (*picture)->h)) return;
+  SDL_Rect place{s.x, s.y, 0, 0};
+  SDL_BlitSurface(picture->get(), nullptr, frame_, &place);
+}
+
+void SdlSpriteEngine::SetTextFont(std::string_view name, int size, int weight, bool italic,
+                                  bool underline, bool strikeout) {
+  font_ =
+      TextFont{std::string(name), ClampTextSize(size), weight >= 600, italic, underline, strikeout};
+}
+
+void SdlSpriteEngine::DrawText(std::string_view text, int x, int y, Colour colour) {
+  if (!frame_) return;
+  const int budget = TextWidthBudget(x, frame_->w);
+  if (budget == 0 || y >= frame_->h) return;
+  const int style = (font_.bold ? 1 : 0) | (font_.italic ? 2 : 0) | (font_.underline ? 4 : 0) |
+                    (font_.strikeout ? 8 : 0);
+  TextKey key{font_.name, font_.size, style, std::string(text), colour & 0xFFFFFF, budget};
+  const Picture* picture = texts_.Find(key);
+  if (!picture) picture = &texts_.Insert(std::move(key), RenderText(text, budget, colour));
+  if (!*picture || OffFrame(x, y, (*picture)->w, (*picture)->h)) return;
+  SDL_Rect place{x, y, 0, 0};
+  SDL_BlitSurface(picture->get(), nullptr, frame_, &place);
+}
+
+SdlSpriteEngine::Picture SdlSpriteEngine::RenderText(std::string_view text, int widthBudget,
+                                                     Colour colour) {
+  ++textRenders_;
+  if (!fonts_) fonts_ = std::make_unique<SdlFonts>();
+  TTF_Font* font = fonts_->Font(font_.name, font_.size, font_.bold, font_.italic);
+  if (!font) return nullptr;
+  TTF_SetFontStyle(font, (font_.underline ? TTF_STYLE_UNDERLINE : 0) |
+                             (font_.strikeout ? TTF_STYLE_STRIKETHROUGH : 0));
+  // No glyph is narrower than a quarter pixel at any size the engine draws, so this many
+  // characters always cover the budget; measuring the rest would be wasted work.
+  std::string shown(
+      text.substr(0, Utf8PrefixBytes(text, 4 * static_cast<std::size_t>(widthBudget))));
+  int extent = 0, count = 0;
+  if (TTF_MeasureUTF8(font, shown.c_str(), widthBudget, &extent, &count) != 0) return nullptr;
+  shown.resize(Utf8PrefixBytes(shown, static_cast<std::size_t>(count)));
+  if (shown.empty()) return nullptr;
+  return Owned(TTF_RenderUTF8_Blended(font, shown.c_str(), ColourOf(colour)));
+}
+
+void SdlSpriteEngine::FlipScreen() {
+  texts_.EndFrame();
+  if (!frame_) return;
+  SDL_UpdateTexture(texture_, nullptr, frame_->pixels, frame_->pitch);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  WaitForFlipSlot();
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlSpriteEngine::WaitForFlipSlot() {
+  if (!pacer_) return;
+  const FramePacer::Clock::time_point now = FramePacer::Clock::now();
+  const FramePacer::Clock::time_point slot = pacer_->NextFlip(now);
+  if (slot > now) std::this_thread::sleep_until(slot);
+}
+
+void SdlSpriteEngine::SetCursorVisible(bool visible) {
+  cursorVisible_ = visible;
+  if (window_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+}  // namespace corv::engine

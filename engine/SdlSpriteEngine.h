@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/FramePacer.h"
+#include "engine/Letterbox.h"
+#include "engine/SpriteEngine.h"
+#include "engine/TextCache.h"
+#include "platform/TickClock.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace corv::engine {
+
+class SdlFonts;
+class SdlVideo;
+
+// The sprite engine on SDL2. Sprites are composed on an in-memory frame in the screen's pixel
+// format (colour-keyed pictures run-length encoded, which is the cheapest way SDL blits them
+// without a GPU); the flip hands the frame to an SDL renderer that scales it to the window
+// with its aspect kept. Pictures are decoded once per file and key and shared by every sprite
+// that loads them.
+class SdlSpriteEngine final : public SpriteEngine {
+ public:
+  // Where SpriteHit finds the mouse pointer, in frame pixels.
+  using PointerSource = std::function<FramePoint()>;
+
+  // OpenDisplay takes the whole screen: a full-screen window on the desktop's own mode titled
+  // `windowTitle`, drawn through the GPU where the OpenGL renderer is real hardware and through
+  // SDL's software path otherwise; flips are paced to the display's refresh rate.
+  SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle);
+  // OpenDisplay draws into `target`, a surface the caller keeps alive, with SDL's software
+  // renderer; no window opens and flips never wait. The pointer comes from `pointer`.
+  SdlSpriteEngine(platform::TickClock& clock, SDL_Surface* target, PointerSource pointer);
+  ~SdlSpriteEngine() override;
+  SdlSpriteEngine(const SdlSpriteEngine&) = delete;
+  SdlSpriteEngine& operator=(const SdlSpriteEngine&) = delete;
+
+  // The display keeps its desktop mode: `bits` asks for no mode change.
+  bool OpenDisplay(int width, int height, int bits, std::string_view unused) override;
+  int CreateSprite() override;
+  // Key -2: opaque. Any other key: a picture with an alpha channel keeps it; otherwise the
+  // colour of its top-left pixel is transparent.
+  void LoadSpriteFrame(int sprite, int frame, std::string_view path, int key) override;
+  void SetSpriteFrame(int sprite, int frame) override;
+  void SetSpriteRate(int sprite, int rate) override;
+  bool FrameDue(int sprite) override;
+  void NextFrame(int sprite) override;
+  void SetSpriteX(int sprite, int x) override;
+  void SetSpriteY(int sprite, int y) override;
+  void MoveSpriteX(int sprite, int dx) override;
+  void MoveSpriteY(int sprite, int dy) override;
+  int GetSpriteX(int sprite) override;
+  int GetSpriteY(int sprite) override;
+  bool SpriteHit(int sprite) override;
+  void ClearScreen(Colour colour) override;
+  void DrawSprite(int sprite) override;
+  // Weight 600 and above asks for a bold face; sizes are held to 1 .. 400 pixels.
+  void SetTextFont(std::string_view name, int size, int weight, bool italic, bool underline,
+                   bool strikeout) override;
+  // Only as much of the text as can show on the frame is rendered; a text drawn again
+  // unchanged is not rendered again.
+  void DrawText(std::string_view text, int x, int y, Colour colour) override;
+  void FlipScreen() override;
+
+  // The mouse cursor over the display window; the state asked for before the window opens is
+  // applied when it does. Give it to the cursor display count as its visibility callback.
+  void SetCursorVisible(bool visible);
+  // The display window once OpenDisplay has opened it; nullptr otherwise and when drawing into
+  // a surface.
+  SDL_Window* Window() const { return window_; }
+  // How many picture files have been decoded so far.
+  int PicturesDecoded() const { return decodes_; }
+  // How many texts have been rasterised so far.
+  int TextsRendered() const { return textRenders_; }
+
+ private:
+  using Picture = std::shared_ptr<SDL_Surface>;
+  struct Sprite {
+    std::map<int, Picture> frames;
+    int current = 1;
+    int rate = 0;
+    std::uint32_t frameChanged = 0;
+    int x = 0;
+    int y = 0;
+  };
+  struct TextFont {
+    std::string name = "Arial";
+    int size = 12;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+  };
+
+  Sprite* At(int sprite);
+  const Picture* CurrentFrame(int sprite);
+  Picture LoadPicture(std::string_view path, bool opaque);
+  Picture RenderText(std::string_view text, int widthBudget, Colour colour);
+  bool OpenWindow(int width, int height);
+  bool OpenFrame(int width, int height);
+  bool OffFrame(int x, int y, int width, int height) const;
+  FramePoint WindowPointer() const;
+  void WaitForFlipSlot();
+  void Close();
+
+  platform::TickClock& clock_;
+  std::string windowTitle_;
+  SDL_Surface* target_ = nullptr;
+  PointerSource pointer_;
+  bool cursorVisible_ = true;
+
+  std::unique_ptr<SdlVideo> video_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* frame_ = nullptr;
+  std::optional<FramePacer> pacer_;
+
+  std::vector<Sprite> sprites_;
+  std::map<std::pair<std::string, bool>, Picture> pictures_;
+  int decodes_ = 0;
+
+  int textRenders_ = 0;
+  TextFont font_;
+  std::unique_ptr<SdlFonts> fonts_;
+  TextCache<Picture> texts_{64};
+};
+
+}  // namespace corv::engine

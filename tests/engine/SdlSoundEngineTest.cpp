@@ -1,0 +1,134 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "MediaFiles.h"
+#include "engine/SdlSoundEngine.h"
+
+namespace corv::engine {
+namespace {
+
+class SdlSoundEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::WriteWav(wav_, 200); }
+
+  testing::TempFolder folder_;
+  const std::string wav_ = folder_.File("bubbles1.wav");
+  SdlSoundEngine sound_;
+};
+
+TEST_F(SdlSoundEngineTest, LoadsIntoNumberedBuffersThatWaitForStart) {
+  const std::int16_t first = sound_.LoadSound(wav_);
+  const std::int16_t second = sound_.LoadSound(wav_);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 2);
+  EXPECT_FALSE(sound_.Playing(first));
+  EXPECT_FALSE(sound_.Playing(second));
+}
+
+TEST_F(SdlSoundEngineTest, AStartedBufferLoopsUntilStopped) {
+  const int buffer = sound_.LoadSound(wav_);
+  sound_.StartSound(buffer);
+  EXPECT_TRUE(sound_.Playing(buffer));
+  // Well past the sound's own length of 200 ms it still plays.
+  SDL_Delay(500);
+  EXPECT_TRUE(sound_.Playing(buffer));
+  sound_.StopSound(buffer);
+  EXPECT_FALSE(sound_.Playing(buffer));
+  sound_.StopSound(buffer);
+  sound_.StartSound(buffer);
+  EXPECT_TRUE(sound_.Playing(buffer));
+}
+
+TEST_F(SdlSoundEngineTest, StopAllSilencesEveryBuffer) {
+  const int a = sound_.LoadSound(wav_);
+  const int b = sound_.LoadSound(wav_);
+  sound_.StartSound(a);
+  sound_.StartSound(b);
+  sound_.StopAllSounds();
+  EXPECT_FALSE(sound_.Playing(a));
+  EXPECT_FALSE(sound_.Playing(b));
+  sound_.StopAllSounds();
+}
+
+TEST_F(SdlSoundEngineTest, FreeingSilencesTheBufferAndMayBeDoneTwice) {
+  const int buffer = sound_.LoadSound(wav_);
+  const int other = sound_.LoadSound(wav_);
+  sound_.StartSound(buffer);
+  sound_.StartSound(other);
+  sound_.FreeSound(buffer);
+  EXPECT_FALSE(sound_.Playing(buffer));
+  sound_.FreeSound(buffer);
+  sound_.StartSound(buffer);
+  EXPECT_FALSE(sound_.Playing(buffer));
+  EXPECT_EQ(sound_.MixerVolumeOf(buffer), -1);
+  EXPECT_TRUE(sound_.Playing(other));
+}
+
+TEST_F(SdlSoundEngineTest, VolumeInHundredthsOfADecibelSetsTheMixerVolume) {
+  const int buffer = sound_.LoadSound(wav_);
+  EXPECT_EQ(sound_.MixerVolumeOf(buffer), MIX_MAX_VOLUME);
+  sound_.SetSoundVolume(buffer, -600);
+  EXPECT_EQ(sound_.MixerVolumeOf(buffer), 64);
+  sound_.SetSoundVolume(buffer, -2500);
+  EXPECT_EQ(sound_.MixerVolumeOf(buffer), 7);
+  sound_.SetSoundVolume(buffer, 0);
+  EXPECT_EQ(sound_.MixerVolumeOf(buffer), MIX_MAX_VOLUME);
+  sound_.SetSoundPan(buffer, 0);
+  sound_.StartSound(buffer);
+  EXPECT_TRUE(sound_.Playing(buffer));
+}
+
+TEST_F(SdlSoundEngineTest, NumbersThatNameNoBufferDoNothing) {
+  const int buffer = sound_.LoadSound(wav_);
+  sound_.SetSoundVolume(buffer, -1000);
+  for (const int unknown : {0, -1, buffer + 1, 32767}) {
+    sound_.StartSound(unknown);
+    sound_.StopSound(unknown);
+    sound_.SetSoundVolume(unknown, 0);
+    sound_.SetSoundPan(unknown, 0);
+    sound_.FreeSound(unknown);
+    EXPECT_FALSE(sound_.Playing(unknown)) << unknown;
+    EXPECT_EQ(sound_.MixerVolumeOf(unknown), -1) << unknown;
+  }
+  EXPECT_FALSE(sound_.Playing(buffer));
+  EXPECT_EQ(sound_.MixerVolumeOf(buffer), 40);
+}
+
+TEST_F(SdlSoundEngineTest, AFileThatDoesNotLoadGivesZero) {
+  EXPECT_EQ(sound_.LoadSound(folder_.File("missing.wav")), 0);
+  const std::string notWave = folder_.File("noise.wav");
+  std::ofstream(notWave) << "RIFF but not really";
+  EXPECT_EQ(sound_.LoadSound(notWave), 0);
+  EXPECT_EQ(sound_.LoadSound(wav_), 1);
+}
+
+TEST(SdlSoundEngineWithoutDevice, LoadsGiveZeroAndEverythingStaysSilent) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string kept = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+  testing::TempFolder folder;
+  const std::string wav = folder.File("bubbles1.wav");
+  testing::WriteWav(wav, 100);
+  {
+    SdlSoundEngine sound;
+    EXPECT_EQ(sound.LoadSound(wav), 0);
+    EXPECT_EQ(sound.LoadSound(wav), 0);
+    sound.StartSound(0);
+    sound.SetSoundVolume(0, -100);
+    sound.StopAllSounds();
+    sound.FreeSound(0);
+    EXPECT_FALSE(sound.Playing(0));
+  }
+  if (driver) {
+    setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+}
+
+}  // namespace
+}  // namespace corv::engine
