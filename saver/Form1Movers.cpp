@@ -38,7 +38,7 @@ bool HasLeft(const CreatureRoute& route, Int16 x) {
 }
 
 constexpr Int16 kDarkFishDelay = 27;
-// The bottom fish are never lower than this line after their step.
+// A bottom fish found below this line at the start of its step is put back on it.
 constexpr int kBottomLimitY = 510;
 constexpr int kBubbleRecycleY = 601;
 
@@ -151,25 +151,25 @@ void Form1::DarkFishBlock(Int16 whichDarkFish) {
 }
 
 void Form1::BubbleBlock() {
-  struct Part {
-    void (Form1::*mover)();
-    const SpriteId* sprites;
-    int count;
+  const auto part = [this](int p, auto&& move, const SpriteId* sprites, int count) {
+    if (StepDue(BubbleLastTick[p], BubSpeed)) {
+      move();
+      BubbleLastTick[p] = svc_.ticks.GetTickCount();
+    }
+    for (int b = 0; b < count; ++b) svc_.sprites.DrawSprite(sprites[b]);
   };
   const SpriteId bigBubble1 = BigBubble1Sprite;
   const SpriteId bigBubble2 = BigBubble2Sprite;
-  const Part parts[5] = {
-      {&Form1::MoveBub1, &Bubble2Sprite[1], 150}, {&Form1::MoveBub2, &Bubble4Sprite[1], 150},
-      {&Form1::MoveBub3, &Bubble6Sprite[1], 100}, {&Form1::MoveBub4, &bigBubble1, 1},
-      {&Form1::MoveBub5, &bigBubble2, 1},
-  };
-  for (int p = 0; p < 5; ++p) {
-    if (StepDue(BubbleLastTick[p], BubSpeed)) {
-      (this->*parts[p].mover)();
-      BubbleLastTick[p] = svc_.ticks.GetTickCount();
-    }
-    for (int b = 0; b < parts[p].count; ++b) svc_.sprites.DrawSprite(parts[p].sprites[b]);
-  }
+  part(
+      0, [this] { MoveBub1(); }, &Bubble2Sprite[1], 150);
+  part(
+      1, [this] { MoveBub2(); }, &Bubble4Sprite[1], 150);
+  part(
+      2, [this] { MoveBub3(); }, &Bubble6Sprite[1], 100);
+  part(
+      3, [this] { MoveBub4(); }, &bigBubble1, 1);
+  part(
+      4, [this] { MoveBub5(); }, &bigBubble2, 1);
 }
 
 // --- creature movers ---
