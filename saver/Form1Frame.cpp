@@ -142,8 +142,8 @@ void Form1::DrawFrontCorals() {
 // The date and time are read anew at every frame, so a run past midnight shows the new day.
 void Form1::DrawCalendar() {
   svc_.sprites.DrawSprite(ShellSprite);
-  const platform::CalendarTexts today = svc_.calendar.Now();
   if (CalPos < 0 || CalPos > 3) return;
+  const platform::CalendarTexts today = svc_.calendar.Now();
   const CalendarLayout& at = kCalendarLayouts[CalPos];
   DrawArialText(today.day, 46, kTextWeight, at.dayShadow.x, at.dayShadow.y, kBlack);
   DrawArialText(today.day, 46, kTextWeight, at.day.x, at.day.y, kRed);
