@@ -18,11 +18,11 @@ class CalendarClock {
   virtual CalendarTexts Now() = 0;
 };
 
-// Whole seconds that keep counting across midnight (never go back).
+// Seconds with their fraction that keep counting across midnight (never go back).
 class SecondsClock {
  public:
   virtual ~SecondsClock() = default;
-  virtual long long Seconds() = 0;
+  virtual double Seconds() = 0;
 };
 
 }  // namespace corv::platform

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DisplayEvents.h"
@@ -110,6 +111,12 @@ class Form1 : public engine::DisplayEvents {
   // The animation rate for a creature's step delay; `rate` is kept outside 1..100.
   static Int16 RateFromSpeed(Int16 speed, Int16 rate);
 
+  // --- sound (Form1Sound.cpp) ---
+  // Seconds of play before the sound is switched off for the SoundOff value as read, or
+  // `seconds` unchanged when the value names none of the offered times.
+  static Int16 SwitchOffSeconds(std::string_view soundOffValue, Int16 seconds);
+  // --- end of sound ---
+
   // ------------------------------------------------------------------------------------
   // Display state. Public so that tests can set up and inspect any situation.
 
@@ -173,7 +180,10 @@ class Form1 : public engine::DisplayEvents {
   Int16 Dragging = 0;
   Int16 SavedX = 0, SavedY = 0;
   Int16 MouseMoves = 0;
-  long long MouseWindowStart = 0;  // seconds clock at the start of the 10-second window
+  double MoveWindowStart = 0;  // the seconds clock, rounded, when the 10-second window opened
+  // --- input and custom placement (Form1Input.cpp) ---
+  bool MouseWindowOpen = false;  // a 10-second counting window runs from MoveWindowStart
+  // --- end of input and custom placement ---
 
   // Sound.
   Int16 SoundId = 0;
@@ -209,6 +219,12 @@ class Form1 : public engine::DisplayEvents {
   // Sound (Form1Sound.cpp).
   void OpenDirectSoundSession();
   void SoundOff();
+  // --- input and custom placement (Form1Input.cpp) ---
+  void CheckWhichSprite();
+  void CountMouseMove();
+  void DragSelected(int x, int y);
+  void SaveSelectedPosition();
+  // --- end of input and custom placement ---
 
   // --- Frame drawing, movers and timers (Form1Frame.cpp, Form1Movers.cpp, Form1Timers.cpp) ---
   void DrawIfOn(Int16 showSwitch, SpriteId sprite);

@@ -31,8 +31,8 @@ class FakeCalendarClock final : public platform::CalendarClock {
 
 class FakeSecondsClock final : public platform::SecondsClock {
  public:
-  long long Seconds() override { return now; }
-  long long now = 0;
+  double Seconds() override { return now; }
+  double now = 0;
 };
 
 class FakeMessageBoxes final : public platform::MessageBoxes {

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# A user's road through the custom placement mode on a real screen: start the screen saver,
+# wait past its start grace, press X, drag the castle to a new place, release, press Z and end
+# it with a key. The settings file must then hold the castle's new position, and a second start
+# shows the castle there (screenshot). Last, mouse movement after the grace ends the screen
+# saver while movement during the grace does not.
+#   Form1PlacementE2e.sh PROGRAM SHOT_DIR
+set -euo pipefail
+program=$1 shots=$2
+mkdir -p "$shots"
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
+ini=$XDG_CONFIG_HOME/Corvellanth4/settings.ini
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The 800 x 600 frame fills the screen with its aspect kept: frame point -> screen point.
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+to_screen() {
+  awk -v x="$1" -v y="$2" -v w="$screen_w" -v h="$screen_h" 'BEGIN {
+    s = w / 800 < h / 600 ? w / 800 : h / 600
+    printf "%d %d\n", (w - 800 * s) / 2 + x * s + 0.5, (h - 600 * s) / 2 + y * s + 0.5 }'
+}
+pointer_to() { xdotool mousemove $(to_screen "$1" "$2"); }
+
+start_saver() {
+  "$program" /s &
+  pid=$!
+}
+
+# Waits up to $1 seconds for the running screen saver to end by itself.
+expect_end() {
+  for _ in $(seq $(($1 * 10))); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; pid=; return 0; }
+    sleep 0.1
+  done
+  fail "$2"
+}
+
+setting() { sed -n "s/^$1=//p" "$ini"; }
+
+# The grace lasts until five seconds after the first frame.
+past_grace() { sleep 7; }
+
+# First run: the defaults are written; the castle is off by default, so switch it on.
+start_saver
+for _ in $(seq 100); do [ -s "$ini" ] && grep -q '^SetReg=2' "$ini" && break; sleep 0.1; done
+grep -q '^SetReg=2' "$ini" || fail "the first start wrote no settings"
+sleep 1
+xdotool key Escape
+expect_end 10 "a key did not end the screen saver"
+sed -i 's/^Castle=.*/Castle=1/' "$ini"
+[ "$(setting CastleX)" = 240 ] && [ "$(setting CastleY)" = 266 ] ||
+  fail "unexpected first-run castle position $(setting CastleX), $(setting CastleY)"
+
+# Drag the castle by its grab point (120, 68) from (360, 334) to (500, 200).
+start_saver
+past_grace
+xdotool key x
+sleep 0.5
+pointer_to 360 334
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+pointer_to 430 260
+sleep 0.2
+pointer_to 500 200
+sleep 0.3
+xdotool mouseup 1
+sleep 0.3
+xdotool key z
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "placing the castle ended the screen saver"
+xdotool key Escape
+expect_end 10 "a key did not end the screen saver after the placement"
+x=$(setting CastleX) y=$(setting CastleY)
+echo "castle saved at ($x, $y)"
+# One frame pixel of slack for the scaling of the pointer position.
+[ "$x" -ge 379 ] && [ "$x" -le 381 ] && [ "$y" -ge 131 ] && [ "$y" -le 133 ] ||
+  fail "castle saved at ($x, $y), expected (380, 132)"
+
+# The next start places the castle there.
+start_saver
+sleep 3
+import -window root "$shots/castle-placed.png"
+xdotool key Escape
+expect_end 10 "a key did not end the screen saver"
+
+# Movement during the grace is ignored; after it, six moves (the default MouseSens) end it.
+start_saver
+sleep 1.5
+for i in $(seq 10); do pointer_to $((100 + 10 * i)) 100; sleep 0.05; done
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "mouse moves during the grace ended the screen saver"
+past_grace
+for i in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  pointer_to $((100 + 5 * i)) 200
+  sleep 0.1
+done
+expect_end 5 "mouse moves after the grace did not end the screen saver"
+echo "PASS"
