@@ -74,7 +74,7 @@ void Form1::CreatureBlock(int creature) {
   if (!HasLeft(route, c.ExitX)) return;
   svc_.sprites.SetSpriteX(c.Sprite, route.reentryX);
   // The only reseed: until Fish4 first comes back, every run draws the same values.
-  if (creature == kFish4) svc_.random.Randomize(svc_.ticks.GetTickCount() / 1000.0);
+  if (creature == kFish4) svc_.random.Randomize(svc_.seconds.Seconds());
   c.EntryY = RandomWhole(route.entrySpan, route.entryBase);
   svc_.sprites.SetSpriteY(c.Sprite, c.EntryY);
   c.RestCount = 0;

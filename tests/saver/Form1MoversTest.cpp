@@ -356,6 +356,7 @@ TEST_F(MoversTest, NoRepickBeforeTheCountIsThree) {
 // --- the random generator ---
 
 TEST_F(MoversTest, OnlyFish4ReseedsTheGenerator) {
+  fx.seconds.now = 61234.5;
   for (int creature = kFish1; creature <= kTurtle; ++creature) {
     saver::CreatureState& c = form.Creature[creature];
     c.Show = 1;
@@ -393,8 +394,8 @@ TEST(RunsTest, DrawTheSameValuesUntilFish4Reenters) {
     }
   };
   Run first, second;
-  first.fx.ticks.now = 123456;
-  second.fx.ticks.now = 987654;
+  first.fx.seconds.now = 45296.25;
+  second.fx.seconds.now = 45296.75;
   EXPECT_EQ(first.Reentries(kFish6, 20), second.Reentries(kFish6, 20));
   first.Reentries(kFish4, 1);
   second.Reentries(kFish4, 1);
