@@ -127,6 +127,10 @@ struct WaterCase {
   const char* first;
 };
 
+std::ostream& operator<<(std::ostream& os, const WaterCase& c) {
+  return os << "WaterType \"" << c.waterType << "\"";
+}
+
 class WaterTypeTest : public FrameTest, public ::testing::WithParamInterface<WaterCase> {};
 
 TEST_P(WaterTypeTest, StartsTheFrameWithWaterOrBlack) {
@@ -188,6 +192,10 @@ struct CornerCase {
   int calPos;
   std::vector<std::string> texts;
 };
+
+std::ostream& operator<<(std::ostream& os, const CornerCase& c) {
+  return os << "CalPos " << c.calPos;
+}
 
 class CalendarTest : public FrameTest, public ::testing::WithParamInterface<CornerCase> {};
 

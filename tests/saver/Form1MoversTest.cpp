@@ -147,6 +147,10 @@ struct PaceCase {
   bool steps;
 };
 
+std::ostream& operator<<(std::ostream& os, const PaceCase& p) {
+  return os << "speed " << p.speed << " from " << p.lastTick << " at " << p.now;
+}
+
 class PaceTest : public MoversTest, public ::testing::WithParamInterface<PaceCase> {};
 
 // One step at most, whatever time has passed; the 32-bit wrap of the tick count changes
@@ -194,6 +198,10 @@ struct DriftCase {
   int period;  // pixels sideways per vertical pixel
   int dy;      // screen direction of the vertical step: +1 sinks, -1 rises
 };
+
+std::ostream& operator<<(std::ostream& os, const DriftCase& d) {
+  return os << "creature " << d.creature;
+}
 
 const DriftCase kDriftCases[] = {
     {kFish3, -1, 3, +1},  {kFish4, +1, 26, +1},  {kFish5, +1, 6, +1},
@@ -303,6 +311,10 @@ struct RepickCase {
   saver::Int16 picked;  // with a random value above 5/6
 };
 
+std::ostream& operator<<(std::ostream& os, const RepickCase& r) {
+  return os << "creature " << r.creature << " behaviour " << r.behaviour;
+}
+
 class RepickTest : public MoversTest, public ::testing::WithParamInterface<RepickCase> {};
 
 TEST_P(RepickTest, PicksTheNextBehaviourWhenTheCountIsThree) {
@@ -411,6 +423,10 @@ struct DarkRouteCase {
   int reentryX;
 };
 
+std::ostream& operator<<(std::ostream& os, const DarkRouteCase& d) {
+  return os << "dark fish " << d.k;
+}
+
 class DarkFishTest : public MoversTest, public ::testing::WithParamInterface<DarkRouteCase> {
  protected:
   void SetUp() override { form.ColorFish = 1; }
@@ -483,6 +499,10 @@ struct StreamCase {
   int rise;
   int columnLow, columnHigh;
 };
+
+std::ostream& operator<<(std::ostream& os, const StreamCase& c) {
+  return os << "stream " << c.stream;
+}
 
 class StreamTest : public BubbleTest, public ::testing::WithParamInterface<StreamCase> {
  protected:
