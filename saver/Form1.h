@@ -214,6 +214,32 @@ class Form1 : public engine::DisplayEvents {
  private:
   // Load (Form1.cpp).
   void ReadSettings();
+  // --- load, display start and sprite creation (Form1.cpp, Form1Display.cpp,
+  //     Form1Scenery.cpp, Form1Sprites.cpp) ---
+  void SetInitialState();
+  Int16 ReadInt(std::string_view section, std::string_view key, std::string_view def);
+  void ReadMessageAndSound();
+  void ReadWaterAndWall();
+  void ReadCreatures();
+  void ReadSpeed(int creature, std::string_view key);
+  void ReadScenery();
+  void EndProgram();
+  int SurveyDisplayModes();
+  void ReportDisplayFailure(int displayBits);
+  void CreateScenerySprites();
+  void CreateCalendarBacking();
+  void CreateWaterSprite();
+  void CreateWallSprite();
+  void CreateBottomStrips();
+  void CreateMounds();
+  void CreateArtifacts();
+  void CreatePlants();
+  void CreateMovingSprites();
+  void CreateBubbleStreams();
+  void CreateBigBubbles();
+  void CreateCreatures();
+  void CreateDarkFish();
+  // --- end of load, display start and sprite creation ---
   // Display start and sprite creation (Form1Display.cpp).
   void OpenDirectDrawSession();
   // Sound (Form1Sound.cpp).

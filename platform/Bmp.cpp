@@ -1,0 +1,154 @@
+#include "platform/Bmp.h"
+
+#include <bit>
+#include <fstream>
+#include <iterator>
+
+namespace corv::platform {
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kBitFields = 3;
+// Larger than any picture of the program, small enough that a damaged header cannot ask for
+// an absurd amount of memory.
+constexpr std::int64_t kMaxSide = 16384;
+
+std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
+}
+
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+  return U16(b, at) | U16(b, at + 2) << 16;
+}
+
+std::int32_t S32(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::int32_t>(U32(b, at));
+}
+
+struct Header {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  bool topDown = false;
+  std::uint32_t bitsPerPixel = 0;
+  std::uint32_t compression = 0;
+  std::size_t pixelOffset = 0;
+  std::size_t infoSize = 0;
+  std::size_t paletteCount = 0;
+  std::uint32_t masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+};
+
+std::optional<Header> ReadHeader(std::span<const std::uint8_t> file) {
+  if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') {
+    return std::nullopt;
+  }
+  Header h;
+  h.pixelOffset = U32(file, 10);
+  h.infoSize = U32(file, kFileHeaderSize);
+  if (h.infoSize < kInfoHeaderSize || h.infoSize > file.size() - kFileHeaderSize) {
+    return std::nullopt;
+  }
+  const std::size_t info = kFileHeaderSize;
+  h.width = S32(file, info + 4);
+  const std::int64_t height = S32(file, info + 8);
+  h.topDown = height < 0;
+  h.height = h.topDown ? -height : height;
+  h.bitsPerPixel = U16(file, info + 14);
+  h.compression = U32(file, info + 16);
+  const std::uint32_t coloursUsed = U32(file, info + 32);
+  if (h.width < 1 || h.height < 1 || h.width > kMaxSide || h.height > kMaxSide) {
+    return std::nullopt;
+  }
+  if (h.bitsPerPixel == 8) {
+    if (h.compression != kUncompressed || coloursUsed > 256) return std::nullopt;
+    h.paletteCount = coloursUsed == 0 ? 256 : coloursUsed;
+  } else if (h.bitsPerPixel == 24) {
+    if (h.compression != kUncompressed) return std::nullopt;
+  } else if (h.bitsPerPixel == 32) {
+    if (h.compression == kBitFields) {
+      // The masks follow a plain info header, or lie inside a longer one.
+      const std::size_t maskCount = h.infoSize > kInfoHeaderSize ? 4 : 3;
+      if (file.size() < info + kInfoHeaderSize + 4 * maskCount) return std::nullopt;
+      for (std::size_t i = 0; i < maskCount; ++i) {
+        h.masks[i] = U32(file, info + kInfoHeaderSize + 4 * i);
+      }
+      if (maskCount == 3) h.masks[3] = 0;
+    } else if (h.compression != kUncompressed) {
+      return std::nullopt;
+    }
+  } else {
+    return std::nullopt;
+  }
+  return h;
+}
+
+// The 8-bit component that `mask` selects from `value`, scaled to 0..255; `absent` when the
+// picture has no such component.
+std::uint32_t Component(std::uint32_t value, std::uint32_t mask, std::uint32_t absent) {
+  if (mask == 0) return absent;
+  const std::uint32_t field = (value & mask) >> std::countr_zero(mask);
+  const std::uint32_t top = mask >> std::countr_zero(mask);
+  return (field * 255 + top / 2) / top;
+}
+
+std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+}  // namespace
+
+std::optional<Picture> DecodeBmp(std::span<const std::uint8_t> file) {
+  const std::optional<Header> h = ReadHeader(file);
+  if (!h) return std::nullopt;
+
+  const std::size_t paletteStart = kFileHeaderSize + h->infoSize;
+  if (paletteStart + 4 * h->paletteCount > file.size()) return std::nullopt;
+  const std::size_t rowBytes =
+      ((static_cast<std::size_t>(h->width) * h->bitsPerPixel + 31) / 32) * 4;
+  const std::size_t height = static_cast<std::size_t>(h->height);
+  if (h->pixelOffset > file.size() || (file.size() - h->pixelOffset) / rowBytes < height) {
+    return std::nullopt;
+  }
+
+  Picture picture;
+  picture.width = static_cast<int>(h->width);
+  picture.height = static_cast<int>(h->height);
+  picture.pixels.resize(static_cast<std::size_t>(h->width) * height);
+  for (std::size_t y = 0; y < height; ++y) {
+    const std::size_t fileRow = h->topDown ? y : height - 1 - y;
+    const std::size_t row = h->pixelOffset + fileRow * rowBytes;
+    for (std::size_t x = 0; x < static_cast<std::size_t>(h->width); ++x) {
+      std::uint32_t argb = 0;
+      if (h->bitsPerPixel == 8) {
+        const std::size_t index = file[row + x];
+        if (index < h->paletteCount) {
+          const std::size_t entry = paletteStart + 4 * index;
+          argb = Argb(0xFF, file[entry + 2], file[entry + 1], file[entry]);
+        } else {
+          argb = Argb(0xFF, 0, 0, 0);
+        }
+      } else if (h->bitsPerPixel == 24) {
+        const std::size_t at = row + 3 * x;
+        argb = Argb(0xFF, file[at + 2], file[at + 1], file[at]);
+      } else {
+        const std::uint32_t value = U32(file, row + 4 * x);
+        argb = Argb(Component(value, h->masks[3], 0xFF), Component(value, h->masks[0], 0),
+                    Component(value, h->masks[1], 0), Component(value, h->masks[2], 0));
+      }
+      picture.pixels[y * static_cast<std::size_t>(h->width) + x] = argb;
+    }
+  }
+  return picture;
+}
+
+std::optional<Picture> ReadBmpFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  return DecodeBmp(bytes);
+}
+
+}  // namespace corv::platform

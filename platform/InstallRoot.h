@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corv::platform {
+
+// The install folder with a trailing "/": `home` when it is given and not empty, otherwise
+// ../lib/corvellanth4/ beside the folder of `executable`, so that both the build tree and an
+// installed prefix find their pictures, sound and help program.
+std::string InstallPathFor(std::optional<std::string_view> home, std::string_view executable);
+
+// InstallPathFor($CORVELLANTH_HOME, the running executable as /proc/self/exe names it).
+std::string FindInstallPath();
+
+}  // namespace corv::platform

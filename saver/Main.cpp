@@ -1,0 +1,57 @@
+// The program's entry: the real system behind the entry routine's rules.
+#include <iostream>
+#include <string>
+
+#include "platform/InstallRoot.h"
+#include "platform/InstanceLock.h"
+#include "platform/StreamMessageBoxes.h"
+#include "platform/x11/Windows.h"
+#include "saver/Modes.h"
+#include "saver/Preview.h"
+
+namespace {
+
+using namespace corv;
+
+class SystemStart final : public saver::StartServices {
+ public:
+  SystemStart() : lock_(platform::DefaultInstanceLockPath()), messages_(std::cerr) {}
+
+  unsigned long FindWindowA(std::string_view title) override {
+    return platform::x11::FindWindowA(title);
+  }
+  bool AnotherInstanceRunning() override { return lock_.AnotherInstanceRunning(); }
+  std::string InstallPath() override { return platform::FindInstallPath(); }
+  platform::ScreenSize DesktopSize() override { return platform::x11::MeasureDesktop(); }
+  platform::MessageBoxes& Messages() override { return messages_; }
+  int RunFullScreen(const saver::StartContext& context) override {
+    return saver::RunFullScreen(context);
+  }
+  int RunPreview(std::int32_t previewParent, const std::string& installPath) override {
+    return saver::RunPreview(previewParent, installPath);
+  }
+  int RunControlBox(const saver::StartContext& context) override {
+    return saver::RunControlBox(context);
+  }
+
+ private:
+  // Taken in every mode and held while the program runs, so that a later "/s" sees it.
+  platform::InstanceLock lock_;
+  platform::StreamMessageBoxes messages_;
+};
+
+std::string CommandLineOf(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += argv[i];
+  }
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SystemStart system;
+  return saver::Main(CommandLineOf(argc, argv), system);
+}

@@ -1,0 +1,103 @@
+#include "saver/Switches.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace corv::saver {
+
+namespace {
+
+constexpr char kBlank = ' ';
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A number as the longest numeric suffix gives it: sign, integer digits, fraction digits.
+struct DecimalText {
+  bool negative = false;
+  std::string_view integer;
+  std::string_view fraction;
+};
+
+// Every numeric suffix ends in the same run of digits with at most one point, so the longest
+// is that run, widened by the sign just before it and then by the blanks before those. Found
+// from the right in one pass, whatever the length of the command line.
+std::optional<DecimalText> LongestNumericSuffix(std::string_view cmd) {
+  std::size_t start = cmd.size();
+  std::size_t point = std::string_view::npos;
+  while (start > 0) {
+    const char c = cmd[start - 1];
+    if (c == '.' && point == std::string_view::npos) {
+      point = start - 1;
+    } else if (!IsDigit(c)) {
+      break;
+    }
+    --start;
+  }
+  const std::string_view body = cmd.substr(start);
+  if (std::none_of(body.begin(), body.end(), IsDigit)) return std::nullopt;
+  DecimalText number;
+  number.negative = start > 0 && cmd[start - 1] == '-';
+  if (point == std::string_view::npos) {
+    number.integer = body;
+  } else {
+    number.integer = cmd.substr(start, point - start);
+    number.fraction = cmd.substr(point + 1);
+  }
+  return number;
+}
+
+// Rounds exactly on the decimal digits, so that no length of text loses the half.
+std::optional<std::int64_t> RoundHalfToEven(const DecimalText& number) {
+  std::string_view integer = number.integer;
+  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+  if (integer.size() > 10) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : integer) value = value * 10 + (c - '0');
+  if (!number.fraction.empty()) {
+    const char first = number.fraction.front();
+    const bool restIsZero = std::all_of(number.fraction.begin() + 1, number.fraction.end(),
+                                        [](char c) { return c == '0'; });
+    const bool up = first > '5' || (first == '5' && (!restIsZero || value % 2 == 1));
+    if (up) ++value;
+  }
+  return number.negative ? -value : value;
+}
+
+}  // namespace
+
+std::string NormaliseCommandLine(std::string_view commandLine) {
+  const std::size_t first = commandLine.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = commandLine.find_last_not_of(kBlank);
+  std::string cmd(commandLine.substr(first, last - first + 1));
+  std::transform(cmd.begin(), cmd.end(), cmd.begin(), LowerAscii);
+  return cmd;
+}
+
+std::string_view SwitchOf(std::string_view cmd) { return cmd.substr(0, 2); }
+
+StartMode ModeOf(std::string_view switchText) {
+  if (switchText == "" || switchText == "/s") return StartMode::kFullScreen;
+  if (switchText == "/p") return StartMode::kPreview;
+  if (switchText == "/c") return StartMode::kControlBox;
+  if (switchText == "/a") return StartMode::kPasswordChange;
+  return StartMode::kNone;
+}
+
+bool EndsAsSecondInstance(std::string_view switchText, bool displayPropertiesFound,
+                          bool anotherInstanceRunning) {
+  return switchText == "/s" && !displayPropertiesFound && anotherInstanceRunning;
+}
+
+std::int32_t PreviewParentOf(std::string_view cmd) {
+  const std::optional<DecimalText> number = LongestNumericSuffix(cmd);
+  if (!number) return 0;
+  const std::optional<std::int64_t> value = RoundHalfToEven(*number);
+  if (!value || *value < INT32_MIN || *value > INT32_MAX) return 0;
+  return static_cast<std::int32_t>(*value);
+}
+
+}  // namespace corv::saver

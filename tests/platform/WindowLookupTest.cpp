@@ -1,0 +1,115 @@
+// Runs on the tests' virtual screen.
+// GoogleTest comes first: Xlib defines None, a name GoogleTest uses.
+// clang-format off
+#include <gtest/gtest.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+// clang-format on
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/x11/Windows.h"
+
+namespace corv::platform::x11 {
+namespace {
+
+class WindowLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr) << "no X display";
+    root = DefaultRootWindow(display);
+  }
+  void TearDown() override {
+    if (display) XCloseDisplay(display);
+  }
+
+  Window Make(Window parent) {
+    const Window w = XCreateSimpleWindow(display, parent, 0, 0, 50, 40, 0, 0, 0);
+    XSync(display, False);
+    return w;
+  }
+  void SetWmName(Window w, const std::string& name) {
+    XStoreName(display, w, name.c_str());
+    XSync(display, False);
+  }
+  void SetNetWmName(Window w, const std::string& utf8) {
+    XChangeProperty(display, w, XInternAtom(display, "_NET_WM_NAME", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(utf8.data()),
+                    static_cast<int>(utf8.size()));
+    XSync(display, False);
+  }
+
+  Display* display = nullptr;
+  Window root = None;
+};
+
+TEST_F(WindowLookupTest, NoWindowWithTheTitle) {
+  const Window other = Make(root);
+  SetWmName(other, "Display Properties and more");
+  const Window shorter = Make(root);
+  SetWmName(shorter, "Display");
+  EXPECT_EQ(FindTopLevelWindow(display, "Display Properties"), 0u);
+  EXPECT_EQ(FindWindowA("Display Properties"), 0u);
+  XDestroyWindow(display, other);
+  XDestroyWindow(display, shorter);
+}
+
+TEST_F(WindowLookupTest, FindsTheTitleInEitherNameProperty) {
+  const Window byWmName = Make(root);
+  SetWmName(byWmName, "Display Properties");
+  EXPECT_EQ(FindWindowA("Display Properties"), byWmName);
+  XDestroyWindow(display, byWmName);
+
+  const Window byNetName = Make(root);
+  SetWmName(byNetName, "something else");
+  SetNetWmName(byNetName, "Anzeige – Eigenschaften");
+  EXPECT_EQ(FindWindowA("Anzeige – Eigenschaften"), byNetName);
+  XDestroyWindow(display, byNetName);
+}
+
+TEST_F(WindowLookupTest, FindsAClientInsideAWindowManagersFrame) {
+  const Window frame = Make(root);
+  const Window client = Make(frame);
+  SetWmName(client, "Display Properties");
+  EXPECT_EQ(FindWindowA("Display Properties"), client);
+  XDestroyWindow(display, frame);
+}
+
+TEST_F(WindowLookupTest, AWindowTwoLevelsDownIsNoTopLevelWindow) {
+  const Window frame = Make(root);
+  const Window client = Make(frame);
+  const Window inner = Make(client);
+  SetWmName(inner, "Display Properties");
+  EXPECT_EQ(FindWindowA("Display Properties"), 0u);
+  XDestroyWindow(display, frame);
+}
+
+TEST_F(WindowLookupTest, ALatin1TitleMatchesItsUtf8Spelling) {
+  const Window w = Make(root);
+  SetWmName(w, "Propri\xE9t\xE9s");
+  EXPECT_EQ(FindWindowA("Propri\u00E9t\u00E9s"), w);
+  XDestroyWindow(display, w);
+}
+
+TEST_F(WindowLookupTest, TheDesktopSizeIsTheScreens) {
+  const ScreenSize size = MeasureDesktop();
+  EXPECT_EQ(size.width, DisplayWidth(display, DefaultScreen(display)));
+  EXPECT_EQ(size.height, DisplayHeight(display, DefaultScreen(display)));
+  EXPECT_GT(size.width, 0);
+}
+
+TEST(WindowLookupWithoutDisplay, FindsNothingAndMeasuresNothing) {
+  const std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  ::setenv("DISPLAY", ":9999", 1);
+  EXPECT_EQ(FindWindowA("Display Properties"), 0u);
+  const ScreenSize size = MeasureDesktop();
+  EXPECT_EQ(size.width, 0);
+  EXPECT_EQ(size.height, 0);
+  ::setenv("DISPLAY", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace corv::platform::x11
