@@ -1,5 +1,6 @@
 # The display's frame drawing, movers and timers, driven through the fake engine and clocks.
 add_executable(saver_frame_tests
+  ${CMAKE_CURRENT_LIST_DIR}/Form1FrameRunTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Form1FrameTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Form1MoversTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Form1TimersTest.cpp
