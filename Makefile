@@ -21,3 +21,9 @@ test: deps
 
 clean:
 	rm -rf build
+
+# The help viewer's rich-text reader under libFuzzer, for a bounded time (FUZZ_SECONDS).
+# Needs clang; not part of `make test`.
+.PHONY: fuzz-help
+fuzz-help: deps
+	./tests/help/fuzz/run-fuzz.sh

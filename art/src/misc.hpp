@@ -1,0 +1,37 @@
+// Bubbles, the calendar backing, the window icon and the water pictures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "image.hpp"
+
+namespace art {
+
+// A round translucent bubble of size x size pixels with a highlight.
+Image bubble(int size);
+
+inline constexpr int kBigBubble = 32;
+inline constexpr int kShellWidth = 70;
+inline constexpr int kShellHeight = 86;
+
+// The pale backing of the calendar: the day, weekday, time and month are drawn on it.
+Image calendar_shell();
+
+Image window_icon(const Image& fish);
+
+struct WaterMood {
+  std::string file;
+  std::uint32_t top, middle, bottom;  // colours at the surface, half way and the floor
+  std::uint32_t light;                // colour of the shafts and caustics
+  double shafts;                      // strength of the light shafts
+  double shimmer;                     // strength of the hue play (the iridescent picture)
+  std::uint32_t seed;
+};
+
+const std::vector<WaterMood>& water_moods();
+inline constexpr int kScreenWidth = 800;
+inline constexpr int kScreenHeight = 600;
+Image water_picture(const WaterMood& mood);
+
+}  // namespace art

@@ -1,0 +1,115 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <string>
+
+#include "help/RtfReader.h"
+
+namespace {
+
+// A rich-text document of about `bytes` bytes shaped like a long help topic: headings,
+// body paragraphs with bold, italic and coloured words, bullets, Windows-1252 escapes
+// and Unicode escapes.
+std::string MakeDocument(std::size_t bytes) {
+  std::string doc =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"
+      "{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}{\\f1\\fmodern Courier New;}"
+      "{\\f2\\fcharset2 Symbol;}}"
+      "{\\colortbl;\\red0\\green0\\blue128;\\red150\\green60\\blue0;}"
+      "{\\info{\\title Benchmark}}\n";
+  for (int section = 0; doc.size() < bytes; ++section) {
+    doc += "\\pard\\plain\\f0\\fs32\\b\\cf1\\sa200 Section " + std::to_string(section) + "\\par\n";
+    for (int p = 0; p < 6; ++p) {
+      doc +=
+          "\\pard\\plain\\f0\\fs20\\sa140 The {\\b control box} saves every change the "
+          "moment you make it, and the {\\i aquarium} reads it at its next start. "
+          "Caf\\'e9 cr\\'e8me \\u8364? and {\\f1\\cf2 corvellanth /c} open it.\\par\n";
+    }
+    for (int b = 0; b < 4; ++b) {
+      doc +=
+          "\\pard\\plain\\f0\\fs20\\li480\\fi-280\\sa70 {\\f2\\'b7}\\tab A bullet item "
+          "with a {\\b bold} key name\\par\n";
+    }
+  }
+  doc += "}";
+  return doc;
+}
+
+const std::string& Document() {
+  static const std::string doc = MakeDocument(1 << 20);
+  return doc;
+}
+
+void BM_ReadIntoDocument(benchmark::State& state) {
+  QTextDocument doc;
+  for (auto _ : state) {
+    corv::help::ReadRtf(Document(), doc);
+    benchmark::DoNotOptimize(doc.characterCount());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
+}
+BENCHMARK(BM_ReadIntoDocument)->Unit(benchmark::kMillisecond);
+
+// The same document into the help window's kind of view, up to the moment its first page
+// is painted. The view lays out the rest of a long document in the background.
+void BM_ReadIntoView(benchmark::State& state) {
+  QTextEdit view;
+  view.setReadOnly(true);
+  view.resize(550, 400);
+  view.show();
+  for (auto _ : state) {
+    corv::help::ReadRtf(Document(), *view.document());
+    view.viewport()->repaint();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
+}
+BENCHMARK(BM_ReadIntoView)->Unit(benchmark::kMillisecond);
+
+// Our own topic documents one after another up to 1 MB: text as the help viewer meets it.
+const std::string& TopicsDocument() {
+  static const std::string doc = [] {
+    std::string body;
+    const QDir dir(QStringLiteral(CORVELLANTH_HELP_TOPIC_DIR));
+    for (const QString& name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files)) {
+      QFile file(dir.filePath(name));
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      const QByteArray bytes = file.readAll();
+      // Each topic's body without its own opening and closing brace.
+      const qsizetype open = bytes.indexOf("\\pard");
+      const qsizetype close = bytes.lastIndexOf('}');
+      if (open > 0 && close > open) body += bytes.mid(open, close - open).toStdString();
+    }
+    std::string doc =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Verdana;}{\\f1 Courier New;}}"
+        "{\\colortbl;\\red0\\green0\\blue128;\\red0\\green64\\blue160;"
+        "\\red70\\green70\\blue70;\\red232\\green238\\blue248;\\red150\\green60\\blue0;}";
+    while (!body.empty() && doc.size() < (1u << 20)) doc += body;
+    return doc + "}";
+  }();
+  return doc;
+}
+
+void BM_ReadTopicsIntoDocument(benchmark::State& state) {
+  QTextDocument doc;
+  for (auto _ : state) {
+    corv::help::ReadRtf(TopicsDocument(), doc);
+    benchmark::DoNotOptimize(doc.characterCount());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TopicsDocument().size()));
+}
+BENCHMARK(BM_ReadTopicsIntoDocument)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

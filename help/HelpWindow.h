@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace corv::help {
+
+// The help window: the topic tree on the left, the topic's document on the right and the
+// heading above the tree. Its topic files are read from `topicFolder`.
+class HelpWindow : public QWidget {
+ public:
+  explicit HelpWindow(QString topicFolder, QWidget* parent = nullptr);
+
+  QLabel* Label1() const { return label1_; }
+  QTreeWidget* TreeView1() const { return treeView1_; }
+  QTextEdit* RichTextBox1() const { return richTextBox1_; }
+
+  void Form_Load();
+  void Form_Resize();
+  void TreeView1_NodeClick(QTreeWidgetItem* node);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void CreateControls();
+  void AddTopicNodes();
+  void SetOuterWidth(int twips);
+  void CentreOnScreen();
+  void ShowTopicFile(const QString& path);
+  void ShowPlainText(const QString& text);
+  double DotsPerInch() const;
+  int Pixels(int twips) const;
+  int Twips(int pixels) const;
+
+  QString topicFolder_;
+  QLabel* label1_ = nullptr;
+  QTreeWidget* treeView1_ = nullptr;
+  QTextEdit* richTextBox1_ = nullptr;
+  bool centred_ = false;
+};
+
+}  // namespace corv::help

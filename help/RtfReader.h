@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+class QTextDocument;
+
+namespace corv::help {
+
+// Whether the bytes are a rich-text document, decided as the rich-text view decides it:
+// the text begins with "{\rtf". Anything else is shown as plain text.
+bool IsRichText(std::string_view bytes);
+
+struct RtfReadOptions {
+  // Document pixels per twip for indents and spacing: 1/15 at 96 dots per inch.
+  double pixelsPerTwip = 1.0 / 15.0;
+};
+
+// Replaces the content of `doc` with the text and formatting of the rich-text `bytes`.
+// The reader understands groups and their character state; bold, italic, underline and
+// strike; the font table with \f and \fs; the colour table with \cf, \highlight and \cb;
+// paragraphs, line breaks and tabs; alignment, indents and spacing; \'hh in Windows-1252;
+// \uN with its \ucN fallback. Destinations it does not show (the style sheet, document
+// information, pictures, field instructions, ignorable {\*...} groups) are skipped.
+// Any input ends in bounded time with whatever text could be read: braces that do not
+// balance, unknown or truncated control words and huge numbers are taken in their stride.
+void ReadRtf(std::string_view bytes, QTextDocument& doc, const RtfReadOptions& options = {});
+
+}  // namespace corv::help

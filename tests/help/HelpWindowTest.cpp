@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "help/HelpLayout.h"
+#include "help/HelpTopics.h"
+#include "help/HelpWindow.h"
+
+namespace corv::help {
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    window_ = std::make_unique<HelpWindow>(folder_.path());
+  }
+
+  void WriteTopic(const QString& name, const QByteArray& bytes) {
+    QFile file(folder_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  QTreeWidgetItem* Node(const QString& text) const {
+    const QList<QTreeWidgetItem*> found =
+        tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.size() == 1 ? found.front() : nullptr;
+  }
+
+  // Clicks the node as the user does: its parents opened, the mouse on its text.
+  void Click(const QString& text) {
+    QTreeWidgetItem* node = Node(text);
+    ASSERT_NE(node, nullptr) << text.toStdString();
+    window_->show();
+    for (QTreeWidgetItem* p = node->parent(); p; p = p->parent()) p->setExpanded(true);
+    tree()->scrollToItem(node);
+    const QRect rect = tree()->visualItemRect(node);
+    ASSERT_TRUE(rect.isValid());
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  }
+
+  QTreeWidget* tree() const { return window_->TreeView1(); }
+  QTextEdit* view() const { return window_->RichTextBox1(); }
+  std::string ViewText() const { return view()->toPlainText().toStdString(); }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<HelpWindow> window_;
+};
+
+std::vector<std::string> Texts(const QTreeWidgetItem* parent) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < parent->childCount(); ++i) {
+    texts.push_back(parent->child(i)->text(0).toStdString());
+  }
+  return texts;
+}
+
+TEST_F(HelpWindowTest, TreeHoldsTheTopicsInOrderUnderTheirParents) {
+  ASSERT_EQ(tree()->topLevelItemCount(), 5);
+  EXPECT_EQ(Texts(tree()->invisibleRootItem()),
+            (std::vector<std::string>{"Add/Remove", "Program Features", "Trouble Shooting",
+                                      "Brenquill", "Restore Factory Settings"}));
+  EXPECT_EQ(Texts(Node("Add/Remove")), (std::vector<std::string>{"Install", "Uninstall"}));
+  EXPECT_EQ(Texts(Node("Program Features")),
+            (std::vector<std::string>{"Moving Objects", "Control Box"}));
+  EXPECT_EQ(
+      Texts(Node("Control Box")),
+      (std::vector<std::string>{"Accessing the Control Panel", "Water Tab", "Fish Tab",
+                                "Scenery Tab", "Settings Tab", "Artifacts Tab", "Plants Tab"}));
+  EXPECT_EQ(Texts(Node("Install")), std::vector<std::string>{});
+  EXPECT_EQ(tree()->topLevelItem(4)->childCount(), 0);
+}
+
+TEST_F(HelpWindowTest, StartsCollapsedWithNothingSelectedAndAnEmptyView) {
+  window_->show();
+  EXPECT_TRUE(tree()->selectedItems().isEmpty());
+  for (QTreeWidgetItemIterator it(tree()); *it; ++it) {
+    EXPECT_FALSE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+  }
+  EXPECT_TRUE(view()->document()->isEmpty());
+  EXPECT_TRUE(view()->isReadOnly());
+}
+
+TEST_F(HelpWindowTest, CaptionHeadingAndTabOrder) {
+  EXPECT_EQ(window_->windowTitle().toStdString(), "Corvellanth3  HELP");
+  EXPECT_EQ(window_->Label1()->text().toStdString(), "HELP TOPICS");
+  EXPECT_TRUE(window_->Label1()->font().bold());
+  EXPECT_DOUBLE_EQ(window_->Label1()->font().pointSizeF(), 14.25);
+  EXPECT_EQ(window_->Label1()->font().family().toStdString(), "Verdana");
+  EXPECT_TRUE(window_->Label1()->alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(tree()->rootIsDecorated());
+}
+
+TEST_F(HelpWindowTest, TheTreeComesFirstInTheTabOrderAndThenTheView) {
+  window_->show();
+  QApplication::setActiveWindow(window_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  EXPECT_EQ(QApplication::focusWidget(), tree());
+  QTest::keyClick(tree(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), view());
+}
+
+TEST_F(HelpWindowTest, LoadSetsTheOuterWidthAndKeepsTheDesignHeight) {
+  const double dpi = window_->logicalDpiX();
+  EXPECT_EQ(window_->frameGeometry().width(), TwipsToPixels(kOuterWidthAtLoad, dpi));
+  EXPECT_EQ(window_->height(), TwipsToPixels(kDesignClientHeight, dpi));
+  EXPECT_EQ(tree()->pos(), QPoint(TwipsToPixels(kTreeView1Rect.left, dpi),
+                                  TwipsToPixels(kTreeView1Rect.top, dpi)));
+  EXPECT_EQ(view()->pos(), QPoint(TwipsToPixels(kRichTextBox1Rect.left, dpi),
+                                  TwipsToPixels(kRichTextBox1Rect.top, dpi)));
+}
+
+// Every node with a topic file shows that file, formatted.
+TEST_F(HelpWindowTest, EachTopicNodeLoadsItsFile) {
+  for (const TopicNode& node : TopicNodes()) {
+    if (node.file.empty()) continue;
+    const QString file = QString::fromUtf8(node.file.data(), node.file.size());
+    WriteTopic(file, "{\\rtf1{\\b " + file.toUtf8() + "} body}");
+  }
+  for (const TopicNode& node : TopicNodes()) {
+    if (node.file.empty()) continue;
+    const QString text = QString::fromUtf8(node.text.data(), node.text.size());
+    Click(text);
+    EXPECT_EQ(ViewText(), std::string(node.file) + " body") << node.text;
+    const QTextFragment first = view()->document()->begin().begin().fragment();
+    EXPECT_EQ(first.charFormat().fontWeight(), QFont::Bold) << node.text;
+  }
+}
+
+TEST_F(HelpWindowTest, ClickingAgainReadsTheFileAfresh) {
+  WriteTopic("Install.rtf", "{\\rtf1 first}");
+  Click("Install");
+  EXPECT_EQ(ViewText(), "first");
+  WriteTopic("Install.rtf", "{\\rtf1 second}");
+  Click("Install");
+  EXPECT_EQ(ViewText(), "second");
+}
+
+TEST_F(HelpWindowTest, NodesWithoutAFileAskForASubMenu) {
+  WriteTopic("Install.rtf", "{\\rtf1 \\b something}");
+  for (const char* text : {"Add/Remove", "Program Features", "Control Box"}) {
+    Click("Install");
+    Click(text);
+    EXPECT_EQ(ViewText(), "Select a Sub-Menu") << text;
+    EXPECT_NE(view()->document()->begin().begin().fragment().charFormat().fontWeight(),
+              QFont::Bold);
+  }
+}
+
+TEST_F(HelpWindowTest, AMissingFileEmptiesTheViewAndCreatesNothing) {
+  WriteTopic("Brenquill.rtf", "{\\rtf1 makers}");
+  Click("Brenquill");
+  ASSERT_EQ(ViewText(), "makers");
+  const QStringList before = QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden);
+  Click("Install");
+  EXPECT_EQ(ViewText(), "");
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+  EXPECT_FALSE(QFile::exists(folder_.filePath("Install.rtf")));
+  EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(HelpWindowTest, AnUnreadableFileEmptiesTheView) {
+  WriteTopic("Brenquill.rtf", "{\\rtf1 makers}");
+  Click("Brenquill");
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("Install.rtf"));
+  Click("Install");
+  EXPECT_EQ(ViewText(), "");
+}
+
+TEST_F(HelpWindowTest, TheFileNameIsTakenInTheTablesLetterCase) {
+  WriteTopic("install.rtf", "{\\rtf1 wrong case}");
+  Click("Install");
+  EXPECT_EQ(ViewText(), "");
+}
+
+TEST_F(HelpWindowTest, PlainTextShowsAsPlainTextInWindows1252) {
+  WriteTopic("trouble.rtf",
+             "Not {\\b rich} text:\ncaf\xe9 \x80"
+             "5");
+  Click("Trouble Shooting");
+  EXPECT_EQ(ViewText(), "Not {\\b rich} text:\ncaf\u00e9 \u20ac5");
+  EXPECT_NE(view()->document()->begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(HelpWindowTest, ANewTopicStartsAtItsTop) {
+  QByteArray longDoc = "{\\rtf1 ";
+  for (int i = 0; i < 400; ++i) longDoc += "line\\par ";
+  WriteTopic("Fish.rtf", longDoc + "}");
+  WriteTopic("water.rtf", longDoc + "}");
+  Click("Fish Tab");
+  view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->maximum());
+  ASSERT_GT(view()->verticalScrollBar()->value(), 0);
+  Click("Water Tab");
+  EXPECT_EQ(view()->verticalScrollBar()->value(), 0);
+}
+
+// Resizing, in pixels that are whole twips at the offscreen screen's 96 dots per inch.
+class HelpWindowResize : public HelpWindowTest {
+ protected:
+  void SetUp() override {
+    HelpWindowTest::SetUp();
+    ASSERT_EQ(window_->logicalDpiX(), 96);
+    window_->show();
+  }
+  void ResizeOuter(int width, int height) {
+    const QSize frame = window_->frameGeometry().size() - window_->size();
+    window_->resize(width - frame.width(), height - frame.height());
+  }
+};
+
+TEST_F(HelpWindowResize, WiderWidensOnlyTheView) {
+  const QSize outer = window_->frameGeometry().size();
+  const QSize viewBefore = view()->size();
+  const QSize treeBefore = tree()->size();
+  ResizeOuter(outer.width() + 1000 / 15, outer.height());
+  EXPECT_EQ(view()->width(), viewBefore.width() + 1000 / 15);
+  EXPECT_EQ(view()->height(), viewBefore.height());
+  EXPECT_EQ(tree()->size(), treeBefore);
+}
+
+TEST_F(HelpWindowResize, TallerGrowsTheViewAndTheTree) {
+  const QSize outer = window_->frameGeometry().size();
+  const QSize viewBefore = view()->size();
+  const QSize treeBefore = tree()->size();
+  ResizeOuter(outer.width(), outer.height() + 1500 / 15);
+  EXPECT_EQ(view()->height(), viewBefore.height() + 100);
+  EXPECT_EQ(tree()->height(), treeBefore.height() + 100);
+  EXPECT_EQ(view()->width(), viewBefore.width());
+  EXPECT_EQ(tree()->width(), treeBefore.width());
+}
+
+TEST_F(HelpWindowResize, FollowsTheFormulasOfTheOuterSize) {
+  ResizeOuter(900, 500);
+  // 13500 x 7500 twips: the view 10500 x 6850, the tree 6550 high.
+  EXPECT_EQ(view()->size(), QSize(700, 457));
+  EXPECT_EQ(tree()->size(), QSize(177, 437));
+}
+
+TEST_F(HelpWindowResize, ATinyWindowClampsEverySizeAtZero) {
+  ResizeOuter(150, 40);  // 2250 x 600 twips
+  EXPECT_EQ(view()->size(), QSize(0, 0));
+  EXPECT_EQ(tree()->height(), 0);
+  EXPECT_EQ(tree()->width(), 2655 / 15);
+  EXPECT_EQ(tree()->pos(), QPoint(5, 26));
+}
+
+}  // namespace
+}  // namespace corv::help

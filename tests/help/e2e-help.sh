@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the installed-layout Help program on the test screen as a user would: the window
+# opens with its caption at the width the load gives it and an empty view; a click on the
+# first topic node shows text in the view.
+#   e2e-help.sh PATH/TO/Help
+set -euo pipefail
+help=$1
+"$help" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+win=$(timeout 20 xdotool search --sync --name '^Corvellanth3  HELP$' | head -n 1)
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$WIDTH" -eq 750 ] || { echo "window is $WIDTH pixels wide, not 750"; exit 1; }
+
+# Share of white in a strip of the view where the first lines of text go.
+view_white() {
+  import -window root -crop "500x40+$((X + 200))+$((Y + 8))" png:- |
+    convert png:- -colorspace gray -threshold 50% -format '%[fx:mean]' info:
+}
+before=$(view_white)
+awk -v w="$before" 'BEGIN { exit !(w > 0.999) }' || { echo "view not empty: $before"; exit 1; }
+
+# The first node, "Add/Remove", in the tree's first row.
+xdotool mousemove $((X + 60)) $((Y + 34)) click 1
+sleep 1
+after=$(view_white)
+awk -v w="$after" 'BEGIN { exit !(w < 0.99) }' || { echo "no text in the view: $after"; exit 1; }
+kill -0 $pid
+echo "Help window $WIDTH x $HEIGHT; view white share $before before the click, $after after"
