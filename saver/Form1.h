@@ -252,6 +252,53 @@ class Form1 : public engine::DisplayEvents {
   void SaveSelectedPosition();
   // --- end of input and custom placement ---
 
+  // --- Frame drawing, movers and timers (Form1Frame.cpp, Form1Movers.cpp, Form1Timers.cpp) ---
+  void DrawIfOn(Int16 showSwitch, SpriteId sprite);
+  void DrawArialText(std::string_view text, int size, int weight, int x, int y,
+                     engine::Colour colour);
+  void DrawBackground();
+  void DrawMessage();
+  void DrawCustomOverlay();
+  void DrawBackScenery();
+  void DrawMiddleArtifacts();
+  void DrawBackCorals();
+  void DrawLargePlants();
+  void DrawBottomStrips();
+  void DrawFrontCorals();
+  void DrawCalendar();
+
+  bool StepDue(std::uint32_t lastTick, Int16 delay);
+  Int16 RandomWhole(double span, double base);
+  void CreatureBlock(int creature);
+  void DarkFishBlock(Int16 whichDarkFish);
+  void BubbleBlock();
+  void MoveCreature(int creature);
+  void MoveStraight(int creature, int dx);
+  void MoveDrifting(int creature, int dx, int dy, bool (*passes)(Int16 driftDelta));
+  void MoveFish1();
+  void MoveFish2();
+  void MoveFish3();
+  void MoveFish4();
+  void MoveFish5();
+  void MoveFish6();
+  void MoveFish7();
+  void MoveFish8();
+  void MoveFish9();
+  void MoveDolphin();
+  void MoveShark();
+  void MoveTurtle();
+  void MoveDarkFish(Int16 WhichDarkFish);
+  void KeepAboveBottomLimit(CreatureState& fish);
+  void MoveBubbleStream(const SpriteId* first, int count, int rise, double columnSpan,
+                        Int16& column);
+  void MoveBub1();
+  void MoveBub2();
+  void MoveBub3();
+  void MoveBigBubble(SpriteId sprite);
+  void MoveBub4();
+  void MoveBub5();
+  // --- end of frame, movers and timers ---
+
   Form1Services svc_;
   bool loaded_ = false;
   bool running_ = true;

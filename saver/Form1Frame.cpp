@@ -1,7 +1,155 @@
+#include <string>
+
 #include "saver/Form1.h"
+#include "settings/Convert.h"
 
 namespace corv::saver {
 
-void Form1::TegoDDrw1_Frame() { svc_.sprites.FlipScreen(); }
+namespace {
+
+constexpr engine::Colour kBlack = engine::Rgb(0, 0, 0);
+constexpr engine::Colour kYellow = engine::Rgb(255, 255, 0);
+constexpr engine::Colour kWhite = engine::Rgb(255, 255, 255);
+constexpr engine::Colour kRed = engine::Rgb(255, 0, 0);
+constexpr engine::Colour kBlue = engine::Rgb(0, 0, 255);
+
+// The font weight passed with the message, and with every other text.
+constexpr int kMessageWeight = 1;
+constexpr int kTextWeight = 30;
+
+struct TextPlace {
+  int x, y;
+};
+
+// Where the calendar's five texts stand in each corner 0..3.
+struct CalendarLayout {
+  TextPlace dayShadow, day, weekday, time, month;
+};
+
+constexpr CalendarLayout kCalendarLayouts[4] = {
+    {{15, 37}, {14, 36}, {10, 30}, {9, 20}, {24, 5}},              // top left
+    {{15, 544}, {14, 543}, {10, 536}, {9, 526}, {25, 511}},        // bottom left
+    {{741, 38}, {740, 37}, {734, 31}, {734, 21}, {751, 6}},        // top right
+    {{741, 543}, {740, 542}, {735, 536}, {732, 526}, {750, 509}},  // bottom right
+};
+
+// A switch read from the store counts as on only at exactly 1; anything else a user may
+// have stored by hand (2, -1) is off.
+bool On(Int16 showSwitch) { return showSwitch == 1; }
+
+}  // namespace
+
+void Form1::TegoDDrw1_Frame() {
+  if (FirstFrame == -1) {
+    TotalSeconds = 0;
+    FirstFrame = 0;
+  }
+  DrawBackground();
+  if (On(ColorFish)) {
+    for (Int16 k = 1; k <= 5; ++k) DarkFishBlock(k);
+  }
+  if (On(ShowMessage)) DrawMessage();
+  if (PlacementMode == "Custom") DrawCustomOverlay();
+  DrawBackScenery();
+  for (int creature : {kShark, kTurtle, kDolphin}) CreatureBlock(creature);
+  DrawMiddleArtifacts();
+  DrawBackCorals();
+  for (int creature : {kFish1, kFish3, kFish4, kFish5, kFish6, kFish7}) CreatureBlock(creature);
+  DrawLargePlants();
+  DrawBottomStrips();
+  DrawFrontCorals();
+  DrawIfOn(Totem, TotemSprite);
+  if (On(Calendar)) DrawCalendar();
+  if (On(Bubbles)) BubbleBlock();
+  for (int creature : {kFish2, kFish8, kFish9}) CreatureBlock(creature);
+  svc_.sprites.FlipScreen();
+}
+
+void Form1::DrawIfOn(Int16 showSwitch, SpriteId sprite) {
+  if (On(showSwitch)) svc_.sprites.DrawSprite(sprite);
+}
+
+// Every text gets its own font call, also where two texts in a row share the font.
+void Form1::DrawArialText(std::string_view text, int size, int weight, int x, int y,
+                          engine::Colour colour) {
+  svc_.sprites.SetTextFont("Arial", size, weight, false, false, false);
+  svc_.sprites.DrawText(text, x, y, colour);
+}
+
+void Form1::DrawBackground() {
+  if (WaterType != "2") {
+    svc_.sprites.DrawSprite(WaterSprite);
+  } else {
+    svc_.sprites.ClearScreen(kBlack);
+  }
+}
+
+void Form1::DrawMessage() { DrawArialText(Message, FontSizeMsg, kMessageWeight, 100, 1, kYellow); }
+
+void Form1::DrawCustomOverlay() {
+  const std::string selected = "Selected Object: " + SelectedName;
+  DrawArialText("Custom Mode", 46, kTextWeight, 225, 4, kBlack);
+  DrawArialText("Custom Mode", 46, kTextWeight, 225, 2, kYellow);
+  DrawArialText(selected, 24, kTextWeight, 225, 42, kBlack);
+  DrawArialText(selected, 24, kTextWeight, 225, 40, kYellow);
+  DrawArialText("Press the 'z' key to exit custom mode", 18, kTextWeight, 225, 65, kBlack);
+  DrawArialText("Caution: Do not move completely off the screen!", 20, kTextWeight, 225, 84,
+                kWhite);
+}
+
+void Form1::DrawBackScenery() {
+  DrawIfOn(BGRocksLeft, DarkCliffSprite[1]);
+  DrawIfOn(BGRocksCenter, DarkCliffSprite[2]);
+  DrawIfOn(BGRocksRight, DarkCliffSprite[3]);
+  DrawIfOn(City, CitySprite);
+  DrawIfOn(Pyramid, PyramidSprite);
+  DrawIfOn(Horse, HorseSprite);
+  DrawIfOn(Rome, RomeSprite);
+  DrawIfOn(Liberty, LibertySprite);
+  DrawIfOn(Statue, Statue1Sprite);
+  DrawIfOn(Columns, ColumnsSprite);
+  DrawIfOn(Statue2, Statue2Sprite);
+  if (settings::ParseDecimal(Bottom) != 6.0) svc_.sprites.DrawSprite(WallSprite);
+}
+
+void Form1::DrawMiddleArtifacts() {
+  DrawIfOn(Castle, CastleSprite);
+  DrawIfOn(Lighthouse2, Lighthouse2Sprite);
+  DrawIfOn(LightHouse, LightHouseSprite);
+  DrawIfOn(Anchor, AnchorSprite);
+  DrawIfOn(Treasure, TreasureSprite);
+}
+
+void Form1::DrawBackCorals() {
+  for (int i : {1, 4, 5, 7, 8, 9, 10}) DrawIfOn(Plant[i], CoralSprite[i]);
+}
+
+void Form1::DrawLargePlants() {
+  for (int i : {1, 3, 4, 2, 5}) DrawIfOn(ShowCliff[i], CliffSprite[i]);
+}
+
+// The strips' switches are Booleans: any true value shows the strip.
+void Form1::DrawBottomStrips() {
+  for (int i = 1; i <= 6; ++i) {
+    if (OBottom[i] != 0) svc_.sprites.DrawSprite(BottomSprite[i]);
+  }
+}
+
+void Form1::DrawFrontCorals() {
+  for (int i : {6, 2, 3, 11, 12, 13, 14}) DrawIfOn(Plant[i], CoralSprite[i]);
+}
+
+// The date and time are read anew at every frame, so a run past midnight shows the new day.
+void Form1::DrawCalendar() {
+  svc_.sprites.DrawSprite(ShellSprite);
+  if (CalPos < 0 || CalPos > 3) return;
+  const platform::CalendarTexts today = svc_.calendar.Now();
+  const CalendarLayout& at = kCalendarLayouts[CalPos];
+  DrawArialText(today.day, 46, kTextWeight, at.dayShadow.x, at.dayShadow.y, kBlack);
+  DrawArialText(today.day, 46, kTextWeight, at.day.x, at.day.y, kRed);
+  DrawArialText(today.weekday, 13, kTextWeight, at.weekday.x, at.weekday.y, kBlack);
+  DrawArialText(today.time, 14, kTextWeight, at.time.x, at.time.y, kBlue);
+  DrawArialText(today.month, 17, kTextWeight, at.month.x, at.month.y, kBlack);
+}
 
 }  // namespace corv::saver
