@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/SdlMessageBoxes.h"
 #include "platform/InstallRoot.h"
 #include "platform/InstanceLock.h"
 #include "platform/StreamMessageBoxes.h"
@@ -15,7 +16,8 @@ using namespace corv;
 
 class SystemStart final : public saver::StartServices {
  public:
-  SystemStart() : lock_(platform::DefaultInstanceLockPath()), messages_(std::cerr) {}
+  SystemStart()
+      : lock_(platform::DefaultInstanceLockPath()), unshown_(std::cerr), messages_(unshown_) {}
 
   unsigned long FindWindowA(std::string_view title) override {
     return platform::x11::FindWindowA(title);
@@ -37,7 +39,9 @@ class SystemStart final : public saver::StartServices {
  private:
   // Taken in every mode and held while the program runs, so that a later "/s" sees it.
   platform::InstanceLock lock_;
-  platform::StreamMessageBoxes messages_;
+  // A box that cannot be shown (no display) is written to standard error instead.
+  platform::StreamMessageBoxes unshown_;
+  engine::SdlMessageBoxes messages_;
 };
 
 std::string CommandLineOf(int argc, char** argv) {

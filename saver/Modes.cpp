@@ -47,11 +47,6 @@ int Main(std::string_view commandLine, StartServices& services) {
   return 0;
 }
 
-int RunFullScreen(const StartContext&) {
-  std::cerr << "corvellanth: the full-screen display is not available yet\n";
-  return 0;
-}
-
 int RunControlBox(const StartContext&) {
   std::cerr << "corvellanth: the control box is not available yet\n";
   return 0;

@@ -1,0 +1,78 @@
+// The full-screen mode: the display window on the SDL engines, the user's settings file and
+// the system's clocks.
+#include <SDL.h>
+
+#include <iostream>
+
+#include "engine/SdlDisplayModes.h"
+#include "engine/SdlEventLoop.h"
+#include "engine/SdlMessageBoxes.h"
+#include "engine/SdlSoundEngine.h"
+#include "engine/SdlSpriteEngine.h"
+#include "platform/Cursor.h"
+#include "platform/Random.h"
+#include "platform/ScreenSaverState.h"
+#include "platform/StreamMessageBoxes.h"
+#include "platform/SystemClocks.h"
+#include "platform/TickClock.h"
+#include "saver/Form1.h"
+#include "saver/Modes.h"
+#include "settings/FileStore.h"
+
+namespace corv::saver {
+
+namespace {
+
+// The title the display window is designed with.
+constexpr const char* kDisplayTitle = "Corvellanth 3";
+
+// In full-screen mode no other window of the program is loaded; ending leaves the loop.
+class FullScreenWindows final : public ProgramWindows {
+ public:
+  void UnloadControlBox() override {}
+  void UnloadPreview() override {}
+  void EndProgram() override {}
+};
+
+// `SetWindowPos`(topmost, 0, 0, ScreenRect): the window already fills the desktop, so what is
+// left is keeping it above every other window.
+void PlaceTopmost(engine::SdlSpriteEngine& sprites) {
+  if (SDL_Window* window = sprites.Window()) {
+    SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
+    SDL_RaiseWindow(window);
+  }
+}
+
+}  // namespace
+
+int RunFullScreen(const StartContext& context) {
+  platform::MonotonicTickClock ticks;
+  engine::SdlSpriteEngine sprites(ticks, kDisplayTitle);
+  engine::SdlSoundEngine sound;
+  engine::SdlDisplayModes modes;
+  platform::StreamMessageBoxes unshown(std::cerr);
+  engine::SdlMessageBoxes messages(unshown);
+  settings::FileStore store(settings::FileStore::DefaultPath());
+  platform::LocaleCalendarClock calendar;
+  platform::MonotonicSecondsClock seconds;
+  platform::CursorCount cursor([&sprites](bool visible) { sprites.SetCursorVisible(visible); });
+  platform::KeptScreenSaverState screenSaver;
+  platform::Random random;
+  FullScreenWindows windows;
+
+  Form1 form({store, sprites, sound, modes, ticks, calendar, seconds, cursor, screenSaver,
+              messages, random, windows, context.installPath});
+  // The form's timers run from the moment the window is created.
+  const std::uint32_t timersStart = ticks.GetTickCount();
+  form.Form_Load();
+  if (!form.Running()) return 1;  // the display could not be opened; the user has been told
+
+  PlaceTopmost(sprites);
+  screenSaver.SetScreenSaverRunning(true);
+
+  engine::SdlEventLoop loop(ticks);
+  if (loop.Run(form, timersStart) == engine::SdlEventLoop::End::QuitRequested) form.CloseDown();
+  return 0;
+}
+
+}  // namespace corv::saver
