@@ -22,7 +22,9 @@ std::vector<FormTimer> TimerSchedule::TakeDue(std::uint32_t nowTick) {
   for (std::size_t i = 0; i < kTimers.size(); ++i) {
     if (!Reached(nowTick, nextDue_[i])) continue;
     due.push_back(kTimers[i]);
-    nextDue_[i] += IntervalOf(kTimers[i]);
+    const std::uint32_t interval = IntervalOf(kTimers[i]);
+    const std::uint32_t missed = (nowTick - nextDue_[i]) / interval;
+    nextDue_[i] += (missed + 1) * interval;
   }
   return due;
 }

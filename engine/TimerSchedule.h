@@ -9,9 +9,10 @@ namespace corv::engine {
 // The display window's form timers in the order the loop runs them when several are due.
 enum class FormTimer { TimerTotal, TimerFish, Timer2, TimerApp };
 
-// When each form timer is next due. Intervals run from the moment the timers started; a timer
-// that has fallen behind (a long frame, a slow load) fires once per pass until it has caught up,
-// so no tick is lost and none is delivered twice in one pass. Tick counts wrap at 32 bits.
+// When each form timer is next due. Intervals run from the moment the timers started. A timer
+// that has fallen behind (a long frame, a slow load) fires once and drops the ticks it missed, as
+// form timers do: a slow start must not eat into the seconds counted after it (the start grace).
+// Tick counts wrap at 32 bits.
 class TimerSchedule {
  public:
   explicit TimerSchedule(std::uint32_t startTick);

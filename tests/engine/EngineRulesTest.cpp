@@ -36,7 +36,8 @@ TEST(TimerSchedule, FiresEachTimerOnItsIntervalFromTheStart) {
       {8000, {kTotal, kFish, k2}},
       {64999, {kTotal, kFish, k2}},
       {65000, {kTotal, kFish, k2, kApp}},
-      {65001, {kTotal, kFish, k2}},
+      {65001, {}},
+      {66000, {kTotal, kFish, k2}},
   };
   TimerSchedule schedule(5000);
   for (const Pass& pass : passes) {
@@ -44,15 +45,19 @@ TEST(TimerSchedule, FiresEachTimerOnItsIntervalFromTheStart) {
   }
 }
 
-TEST(TimerSchedule, CatchesUpOneTickPerPassAfterAStall) {
+TEST(TimerSchedule, FiresOnceAfterAStallAndKeepsItsGrid) {
   TimerSchedule schedule(0);
-  // Three seconds pass without a pass: the three ticks come one per pass, not all at once.
-  EXPECT_EQ(schedule.TakeDue(3000), (Timers{kTotal, kFish, k2}));
-  EXPECT_EQ(schedule.TakeDue(3000), (Timers{kTotal, kFish, k2}));
-  EXPECT_EQ(schedule.TakeDue(3000), (Timers{kTotal, kFish, k2}));
-  EXPECT_EQ(schedule.TakeDue(3000), Timers{});
+  // Three and a half seconds pass without a pass: one tick, the missed ones are dropped.
+  EXPECT_EQ(schedule.TakeDue(3500), (Timers{kTotal, kFish, k2}));
+  EXPECT_EQ(schedule.TakeDue(3500), Timers{});
   EXPECT_EQ(schedule.TakeDue(3999), Timers{});
   EXPECT_EQ(schedule.TakeDue(4000), (Timers{kTotal, kFish, k2}));
+  EXPECT_EQ(schedule.TakeDue(4999), Timers{});
+  // A stall past a whole minute brings TimerApp once as well.
+  EXPECT_EQ(schedule.TakeDue(130000), (Timers{kTotal, kFish, k2, kApp}));
+  EXPECT_EQ(schedule.TakeDue(130999), Timers{});
+  EXPECT_EQ(schedule.TakeDue(131000), (Timers{kTotal, kFish, k2}));
+  EXPECT_EQ(schedule.TakeDue(180000), (Timers{kTotal, kFish, k2, kApp}));
 }
 
 TEST(TimerSchedule, KeepsItsIntervalsAcrossTheTickCountWrap) {
