@@ -66,25 +66,29 @@ bool OpenGlIsHardware() {
   return hardware;
 }
 
-// A decoded picture made ready to blit: opaque, colour-keyed on its top-left pixel, or (a
-// picture with an alpha channel that is not opaque) blended by its alpha.
-SDL_Surface* PrepareForBlit(SDL_Surface* decoded, bool opaque) {
-  if (!opaque && decoded->format->Amask != 0) {
-    SDL_Surface* blended = SDL_ConvertSurfaceFormat(decoded, kAlphaFormat, 0);
-    if (!blended) return nullptr;
-    SDL_SetSurfaceBlendMode(blended, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(blended, 1);
-    return blended;
-  }
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kFrameFormat, 0);
+PixelSource SourceOf(const SDL_Surface& surface) {
+  return {static_cast<const std::uint32_t*>(surface.pixels), surface.w, surface.h,
+          surface.pitch / static_cast<int>(sizeof(std::uint32_t))};
+}
+
+// A decoded picture made ready to draw: opaque, colour-keyed on its top-left pixel, or (a
+// picture with an alpha channel that is not opaque) blended by its alpha. The pixels are first
+// converted as SDL would convert them for its own blit, so they draw exactly as SDL drew them.
+std::shared_ptr<const RunPicture> PrepareForDraw(SDL_Surface* decoded, bool opaque) {
+  const bool blended = !opaque && decoded->format->Amask != 0;
+  SDL_Surface* converted =
+      SDL_ConvertSurfaceFormat(decoded, blended ? kAlphaFormat : kFrameFormat, 0);
   if (!converted) return nullptr;
-  SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
-  if (!opaque) {
-    const Uint32 topLeft = *static_cast<const Uint32*>(converted->pixels);
-    SDL_SetColorKey(converted, SDL_TRUE, topLeft);
-    SDL_SetSurfaceRLE(converted, 1);
+  std::shared_ptr<const RunPicture> picture;
+  if (!SDL_MUSTLOCK(converted)) {
+    const PixelSource source = SourceOf(*converted);
+    picture =
+        std::make_shared<const RunPicture>(blended  ? RunPicture::Blended(source)
+                                           : opaque ? RunPicture::Opaque(source)
+                                                    : RunPicture::Keyed(source, source.pixels[0]));
   }
-  return converted;
+  SDL_FreeSurface(converted);
+  return picture;
 }
 
 }  // namespace
@@ -100,6 +104,7 @@ SdlSpriteEngine::~SdlSpriteEngine() { Close(); }
 
 void SdlSpriteEngine::Close() {
   if (frame_) SDL_FreeSurface(frame_);
+  frameTarget_ = PixelTarget{};
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -161,11 +166,28 @@ bool SdlSpriteEngine::OpenWindow(int width, int height) {
 }
 
 bool SdlSpriteEngine::OpenFrame(int width, int height) {
-  frame_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFrameFormat);
-  if (!frame_) return false;
-  SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
   texture_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
-  return texture_ != nullptr;
+  if (!texture_ || !LockFrame()) return false;
+  SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
+  return true;
+}
+
+// Drawing goes straight into the texture's own pixels, which spares the flip a copy of the
+// frame. The renderers keep a streaming texture's pixels from one lock to the next, so what was
+// drawn before a flip is still there after it.
+bool SdlSpriteEngine::LockFrame() {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+  if (frame_ && frame_->pixels == pixels && frame_->pitch == pitch) return true;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height);
+  if (frame_) SDL_FreeSurface(frame_);
+  frame_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, kFrameFormat);
+  if (!frame_) return false;
+  frameTarget_ = PixelTarget{static_cast<std::uint32_t*>(pixels), width, height,
+                             pitch / static_cast<int>(sizeof(std::uint32_t))};
+  return true;
 }
 
 int SdlSpriteEngine::CreateSprite() {
@@ -201,7 +223,7 @@ SdlSpriteEngine::Picture SdlSpriteEngine::LoadPicture(std::string_view path, boo
   ++decodes_;
   Picture picture;
   if (SDL_Surface* decoded = SDL_LoadBMP(file->c_str())) {
-    if (decoded->w > 0 && decoded->h > 0) picture = Owned(PrepareForBlit(decoded, opaque));
+    if (decoded->w > 0 && decoded->h > 0) picture = PrepareForDraw(decoded, opaque);
     SDL_FreeSurface(decoded);
   }
   pictures_.emplace(std::make_pair(*file, opaque), picture);
@@ -265,8 +287,8 @@ bool SdlSpriteEngine::SpriteHit(int sprite) {
   if (!picture) return false;
   const Sprite& s = *At(sprite);
   const FramePoint mouse = pointer_ ? pointer_() : WindowPointer();
-  const long long right = static_cast<long long>(s.x) + (*picture)->w;
-  const long long bottom = static_cast<long long>(s.y) + (*picture)->h;
+  const long long right = static_cast<long long>(s.x) + (*picture)->Width();
+  const long long bottom = static_cast<long long>(s.y) + (*picture)->Height();
   return mouse.x >= s.x && mouse.x < right && mouse.y >= s.y && mouse.y < bottom;
 }
 
@@ -292,9 +314,7 @@ void SdlSpriteEngine::DrawSprite(int sprite) {
   const Picture* picture = CurrentFrame(sprite);
   if (!picture || !frame_) return;
   const Sprite& s = *At(sprite);
-  if (OffFrame(s.x, s.y, (*picture)->w, (*picture)->h)) return;
-  SDL_Rect place{s.x, s.y, 0, 0};
-  SDL_BlitSurface(picture->get(), nullptr, frame_, &place);
+  (*picture)->Draw(frameTarget_, s.x, s.y);
 }
 
 void SdlSpriteEngine::SetTextFont(std::string_view name, int size, int weight, bool italic,
@@ -310,15 +330,15 @@ void SdlSpriteEngine::DrawText(std::string_view text, int x, int y, Colour colou
   const int style = (font_.bold ? 1 : 0) | (font_.italic ? 2 : 0) | (font_.underline ? 4 : 0) |
                     (font_.strikeout ? 8 : 0);
   TextKey key{font_.name, font_.size, style, std::string(text), colour & 0xFFFFFF, budget};
-  const Picture* picture = texts_.Find(key);
+  const TextPicture* picture = texts_.Find(key);
   if (!picture) picture = &texts_.Insert(std::move(key), RenderText(text, budget, colour));
   if (!*picture || OffFrame(x, y, (*picture)->w, (*picture)->h)) return;
   SDL_Rect place{x, y, 0, 0};
   SDL_BlitSurface(picture->get(), nullptr, frame_, &place);
 }
 
-SdlSpriteEngine::Picture SdlSpriteEngine::RenderText(std::string_view text, int widthBudget,
-                                                     Colour colour) {
+SdlSpriteEngine::TextPicture SdlSpriteEngine::RenderText(std::string_view text, int widthBudget,
+                                                         Colour colour) {
   ++textRenders_;
   if (!fonts_) fonts_ = std::make_unique<SdlFonts>();
   TTF_Font* font = fonts_->Font(font_.name, font_.size, font_.bold, font_.italic);
@@ -339,12 +359,28 @@ SdlSpriteEngine::Picture SdlSpriteEngine::RenderText(std::string_view text, int 
 void SdlSpriteEngine::FlipScreen() {
   texts_.EndFrame();
   if (!frame_) return;
-  SDL_UpdateTexture(texture_, nullptr, frame_->pixels, frame_->pitch);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
-  SDL_RenderClear(renderer_);
+  SDL_UnlockTexture(texture_);
+  if (!FrameCoversOutput()) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   WaitForFlipSlot();
   SDL_RenderPresent(renderer_);
+  if (!LockFrame()) {
+    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "The display's frame is lost: %s", SDL_GetError());
+    SDL_FreeSurface(frame_);
+    frame_ = nullptr;
+    frameTarget_ = PixelTarget{};
+  }
+}
+
+// Only where the frame leaves black bars around it need the whole output be cleared first.
+bool SdlSpriteEngine::FrameCoversOutput() const {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  const Letterbox box = FitFrame(width, height, frame_->w, frame_->h);
+  return box.x <= 0 && box.y <= 0 && box.width >= width && box.height >= height;
 }
 
 void SdlSpriteEngine::WaitForFlipSlot() {

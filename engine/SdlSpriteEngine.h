@@ -11,6 +11,7 @@
 
 #include "engine/FramePacer.h"
 #include "engine/Letterbox.h"
+#include "engine/RunPicture.h"
 #include "engine/SpriteEngine.h"
 #include "engine/TextCache.h"
 #include "platform/TickClock.h"
@@ -25,11 +26,11 @@ namespace corv::engine {
 class SdlFonts;
 class SdlVideo;
 
-// The sprite engine on SDL2. Sprites are composed on an in-memory frame in the screen's pixel
-// format (colour-keyed pictures run-length encoded, which is the cheapest way SDL blits them
-// without a GPU); the flip hands the frame to an SDL renderer that scales it to the window
-// with its aspect kept. Pictures are decoded once per file and key and shared by every sprite
-// that loads them.
+// The sprite engine on SDL2. Sprites are composed straight into the pixels of a streaming
+// texture in the screen's pixel format, each picture kept as the runs of pixels it shows (so
+// transparent margins cost nothing and opaque insides are copied, not blended); the flip hands
+// the texture to an SDL renderer that scales it to the window with its aspect kept. Pictures
+// are decoded once per file and key and shared by every sprite that loads them.
 class SdlSpriteEngine final : public SpriteEngine {
  public:
   // Where SpriteHit finds the mouse pointer, in frame pixels.
@@ -85,7 +86,8 @@ class SdlSpriteEngine final : public SpriteEngine {
   int TextsRendered() const { return textRenders_; }
 
  private:
-  using Picture = std::shared_ptr<SDL_Surface>;
+  using Picture = std::shared_ptr<const RunPicture>;
+  using TextPicture = std::shared_ptr<SDL_Surface>;
   struct Sprite {
     std::map<int, Picture> frames;
     int current = 1;
@@ -106,9 +108,11 @@ class SdlSpriteEngine final : public SpriteEngine {
   Sprite* At(int sprite);
   const Picture* CurrentFrame(int sprite);
   Picture LoadPicture(std::string_view path, bool opaque);
-  Picture RenderText(std::string_view text, int widthBudget, Colour colour);
+  TextPicture RenderText(std::string_view text, int widthBudget, Colour colour);
   bool OpenWindow(int width, int height);
   bool OpenFrame(int width, int height);
+  bool LockFrame();
+  bool FrameCoversOutput() const;
   bool OffFrame(int x, int y, int width, int height) const;
   FramePoint WindowPointer() const;
   void WaitForFlipSlot();
@@ -124,7 +128,9 @@ class SdlSpriteEngine final : public SpriteEngine {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // The texture's pixels while it is locked for drawing, which is at all times but the flip.
   SDL_Surface* frame_ = nullptr;
+  PixelTarget frameTarget_;
   std::optional<FramePacer> pacer_;
 
   std::vector<Sprite> sprites_;
@@ -134,7 +140,7 @@ class SdlSpriteEngine final : public SpriteEngine {
   int textRenders_ = 0;
   TextFont font_;
   std::unique_ptr<SdlFonts> fonts_;
-  TextCache<Picture> texts_{64};
+  TextCache<TextPicture> texts_{64};
 };
 
 }  // namespace corv::engine

@@ -1,0 +1,99 @@
+#include "engine/RunPicture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace corv::engine {
+namespace {
+
+// SDL's blend of a straight-alpha pixel over a 32-bit target (red and blue side by side in one
+// multiply, green in another; the eighth-bit shift stands for the division by 255).
+void BlendRun(std::uint32_t* __restrict target, const std::uint32_t* __restrict source, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t s = source[i];
+    const std::uint32_t d = target[i];
+    const std::uint32_t alpha = s >> 24;
+    const std::uint32_t redBlue =
+        ((d & 0xFF00FFu) + (((s & 0xFF00FFu) - (d & 0xFF00FFu)) * alpha >> 8)) & 0xFF00FFu;
+    const std::uint32_t green =
+        ((d & 0xFF00u) + (((s & 0xFF00u) - (d & 0xFF00u)) * alpha >> 8)) & 0xFF00u;
+    target[i] = redBlue | green | 0xFF000000u;
+  }
+}
+
+}  // namespace
+
+template <typename Classify>
+RunPicture RunPicture::Encode(const PixelSource& source, Classify classify) {
+  RunPicture picture;
+  picture.width_ = std::max(source.width, 0);
+  picture.height_ = std::max(source.height, 0);
+  picture.rowStarts_.reserve(static_cast<std::size_t>(picture.height_) + 1);
+  for (int y = 0; y < picture.height_; ++y) {
+    picture.rowStarts_.push_back(static_cast<std::uint32_t>(picture.runs_.size()));
+    const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch;
+    int x = 0;
+    while (x < picture.width_) {
+      const Kind kind = classify(row[x]);
+      int end = x + 1;
+      while (end < picture.width_ && classify(row[end]) == kind) ++end;
+      if (kind != Kind::kHidden) {
+        picture.runs_.push_back({x, end - x, static_cast<std::uint32_t>(picture.pixels_.size()),
+                                 kind == Kind::kBlended});
+        picture.pixels_.insert(picture.pixels_.end(), row + x, row + end);
+      }
+      x = end;
+    }
+  }
+  picture.rowStarts_.push_back(static_cast<std::uint32_t>(picture.runs_.size()));
+  picture.pixels_.shrink_to_fit();
+  picture.runs_.shrink_to_fit();
+  return picture;
+}
+
+RunPicture RunPicture::Opaque(const PixelSource& source) {
+  return Encode(source, [](std::uint32_t) { return Kind::kCopied; });
+}
+
+RunPicture RunPicture::Keyed(const PixelSource& source, std::uint32_t key) {
+  return Encode(
+      source, [key](std::uint32_t pixel) { return pixel == key ? Kind::kHidden : Kind::kCopied; });
+}
+
+RunPicture RunPicture::Blended(const PixelSource& source) {
+  return Encode(source, [](std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    return alpha == 0 ? Kind::kHidden : alpha == 0xFF ? Kind::kCopied : Kind::kBlended;
+  });
+}
+
+void RunPicture::Draw(const PixelTarget& target, int x, int y) const {
+  if (!target.pixels) return;
+  const long long top = std::max<long long>(0, -static_cast<long long>(y));
+  const long long bottom = std::min<long long>(height_, static_cast<long long>(target.height) - y);
+  if (static_cast<long long>(x) >= target.width || static_cast<long long>(x) + width_ <= 0) return;
+  for (long long row = top; row < bottom; ++row) {
+    std::uint32_t* line = target.pixels + (y + row) * static_cast<long long>(target.pitch);
+    DrawRow(line, target.width, x, static_cast<std::size_t>(row));
+  }
+}
+
+void RunPicture::DrawRow(std::uint32_t* row, int targetWidth, int x, std::size_t pictureRow) const {
+  const std::uint32_t last = rowStarts_[pictureRow + 1];
+  for (std::uint32_t r = rowStarts_[pictureRow]; r < last; ++r) {
+    const Run& run = runs_[r];
+    const long long start = static_cast<long long>(x) + run.x;
+    const long long from = std::max<long long>(start, 0);
+    const long long to = std::min<long long>(start + run.length, targetWidth);
+    if (from >= to) continue;
+    const std::uint32_t* source = pixels_.data() + run.first + (from - start);
+    const int count = static_cast<int>(to - from);
+    if (run.blend) {
+      BlendRun(row + from, source, count);
+    } else {
+      std::memcpy(row + from, source, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+    }
+  }
+}
+
+}  // namespace corv::engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace corv::engine {
+
+// Where a picture is drawn: 32-bit pixels 0xXXRRGGBB, `pitch` pixels from one row to the next.
+struct PixelTarget {
+  std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitch = 0;
+};
+
+// Where a decoded picture is read: 32-bit pixels 0xAARRGGBB, `pitch` pixels apart row by row.
+struct PixelSource {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitch = 0;
+};
+
+// A picture kept as the runs of pixels it shows on each row, so that a draw never visits its
+// transparent margins and copies its opaque inside without blending. The blend of a partly
+// transparent pixel is the one SDL's run-length encoded alpha blit uses, so a picture drawn
+// here looks exactly as it would through SDL. The picture keeps its full size: that is the
+// rectangle it stands for, whatever its margins.
+class RunPicture {
+ public:
+  // Every pixel shows as it is.
+  static RunPicture Opaque(const PixelSource& source);
+  // Pixels equal to `key` are transparent, every other shows as it is.
+  static RunPicture Keyed(const PixelSource& source, std::uint32_t key);
+  // Each pixel is blended by its alpha: 0 leaves the target, 255 replaces it.
+  static RunPicture Blended(const PixelSource& source);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The number of pixels the picture shows, transparent ones left out.
+  std::size_t ShownPixels() const { return pixels_.size(); }
+
+  // Draws the picture with its top-left corner at (x, y); what lies off the target is cut off.
+  void Draw(const PixelTarget& target, int x, int y) const;
+
+ private:
+  struct Run {
+    std::int32_t x = 0;
+    std::int32_t length = 0;
+    std::uint32_t first = 0;  // the run's first pixel in pixels_
+    bool blend = false;
+  };
+  enum class Kind : std::uint8_t { kHidden, kCopied, kBlended };
+
+  template <typename Classify>
+  static RunPicture Encode(const PixelSource& source, Classify classify);
+  void DrawRow(std::uint32_t* row, int targetWidth, int x, std::size_t pictureRow) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  std::vector<Run> runs_;
+  std::vector<std::uint32_t> rowStarts_;  // the first run of each row, and one past the last
+};
+
+}  // namespace corv::engine
