@@ -25,7 +25,8 @@ void RunTimer(FormTimer timer, DisplayEvents& events) {
   }
 }
 
-// Mouse and key events carry frame pixels: the renderer's logical size has converted them.
+// Mouse and key events carry frame pixels: the sprite engine (or its renderer's logical size)
+// has converted them.
 bool DeliverInput(const SDL_Event& event, DisplayEvents& events) {
   const int shift = ShiftStateOf(static_cast<std::uint16_t>(SDL_GetModState()));
   switch (event.type) {

@@ -102,13 +102,40 @@ SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, SDL_Surface* target
 
 SdlSpriteEngine::~SdlSpriteEngine() { Close(); }
 
+// Without a renderer nothing converts the window's mouse positions to frame pixels, so this
+// watch does what a renderer's logical size would: every event is converted as it is queued.
+int SdlSpriteEngine::ToFramePixels(void* engine, SDL_Event* event) {
+  const auto& self = *static_cast<const SdlSpriteEngine*>(engine);
+  const Uint32 window = self.window_ ? SDL_GetWindowID(self.window_) : 0;
+  int width = 0, height = 0;
+  if (window) SDL_GetWindowSize(self.window_, &width, &height);
+  const Letterbox box = FitFrame(width, height, self.frameWidth_, self.frameHeight_);
+  if (event->type == SDL_MOUSEMOTION && event->motion.windowID == window) {
+    const FramePoint at = WindowToFrame(box, event->motion.x, event->motion.y);
+    event->motion.x = at.x;
+    event->motion.y = at.y;
+    event->motion.xrel = static_cast<Sint32>(static_cast<float>(event->motion.xrel) / box.scale);
+    event->motion.yrel = static_cast<Sint32>(static_cast<float>(event->motion.yrel) / box.scale);
+  } else if ((event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP) &&
+             event->button.windowID == window) {
+    const FramePoint at = WindowToFrame(box, event->button.x, event->button.y);
+    event->button.x = at.x;
+    event->button.y = at.y;
+  }
+  return 1;
+}
+
 void SdlSpriteEngine::Close() {
+  if (watching_) SDL_DelEventWatch(ToFramePixels, this);
+  watching_ = false;
   if (frame_) SDL_FreeSurface(frame_);
   frameTarget_ = PixelTarget{};
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   frame_ = nullptr;
+  output_ = nullptr;
+  outputPixels_ = nullptr;
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
@@ -119,10 +146,21 @@ void SdlSpriteEngine::Close() {
 bool SdlSpriteEngine::OpenDisplay(int width, int height, int, std::string_view) {
   if (frame_) return true;
   if (width <= 0 || height <= 0) return false;
-  const bool opened = target_ ? (renderer_ = SDL_CreateSoftwareRenderer(target_)) != nullptr
-                              : OpenWindow(width, height);
-  if (opened && SDL_RenderSetLogicalSize(renderer_, width, height) == 0 &&
-      OpenFrame(width, height)) {
+  if (!target_ && !OpenWindow(width, height)) {
+    Close();
+    return false;
+  }
+  const bool opened = renderer_ ? SDL_RenderSetLogicalSize(renderer_, width, height) == 0 &&
+                                      OpenFrame(width, height)
+                                : BindOutput(width, height);
+  if (opened) {
+    SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
+    frameWidth_ = width;
+    frameHeight_ = height;
+    if (window_ && !renderer_) {
+      SDL_AddEventWatch(ToFramePixels, this);
+      watching_ = true;
+    }
     return true;
   }
   Close();
@@ -143,19 +181,20 @@ bool SdlSpriteEngine::OpenWindow(int width, int height) {
   window_ =
       SDL_CreateWindow(windowTitle_.c_str(), desktop.x, desktop.y, desktop.w, desktop.h, flags);
   if (!window_) return false;
+  // Without a GPU the frame goes to the window's own pixels, which SDL hands to the X server
+  // as they are; a renderer would only add a copy of the frame.
   if (gpu) {
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) return false;
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return false;
   SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
 
   SDL_DisplayMode mode{};
   const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
   SDL_RendererInfo info{};
   // The software renderer lists vsync among what it can do but never waits for the display.
-  const bool vsync = gpu && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+  const bool vsync = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                      (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
                      (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   // With vsync the present itself waits for the display; the pacer only keeps a broken vsync
@@ -167,8 +206,33 @@ bool SdlSpriteEngine::OpenWindow(int width, int height) {
 
 bool SdlSpriteEngine::OpenFrame(int width, int height) {
   texture_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!texture_ || !LockFrame()) return false;
-  SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
+  return texture_ && LockFrame();
+}
+
+SDL_Surface* SdlSpriteEngine::Output() const {
+  return target_ ? target_ : SDL_GetWindowSurface(window_);
+}
+
+// Without a renderer the frame is the output's own pixels when the output has the frame's size
+// and format, so that nothing needs copying at the flip; otherwise it is a surface of its own
+// that the flip scales onto the output.
+bool SdlSpriteEngine::BindOutput(int width, int height) {
+  SDL_Surface* output = Output();
+  if (!output) return false;
+  if (frame_) SDL_FreeSurface(frame_);
+  direct_ = output->w == width && output->h == height && output->format->format == kFrameFormat &&
+            !SDL_MUSTLOCK(output);
+  frame_ = direct_ ? SDL_CreateRGBSurfaceWithFormatFrom(output->pixels, width, height, 32,
+                                                        output->pitch, kFrameFormat)
+                   : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFrameFormat);
+  output_ = output;
+  outputPixels_ = output->pixels;
+  if (!frame_) {
+    frameTarget_ = PixelTarget{};
+    return false;
+  }
+  frameTarget_ = PixelTarget{static_cast<std::uint32_t*>(frame_->pixels), width, height,
+                             frame_->pitch / static_cast<int>(sizeof(std::uint32_t))};
   return true;
 }
 
@@ -297,7 +361,7 @@ FramePoint SdlSpriteEngine::WindowPointer() const {
   int x = 0, y = 0, width = 0, height = 0;
   SDL_GetMouseState(&x, &y);
   SDL_GetWindowSize(window_, &width, &height);
-  return WindowToFrame(FitFrame(width, height, frame_->w, frame_->h), x, y);
+  return WindowToFrame(FitFrame(width, height, frameWidth_, frameHeight_), x, y);
 }
 
 void SdlSpriteEngine::ClearScreen(Colour colour) {
@@ -359,6 +423,44 @@ SdlSpriteEngine::TextPicture SdlSpriteEngine::RenderText(std::string_view text, 
 void SdlSpriteEngine::FlipScreen() {
   texts_.EndFrame();
   if (!frame_) return;
+  if (renderer_) {
+    PresentThroughRenderer();
+  } else {
+    PresentOnOutput();
+  }
+}
+
+// The window's pixels are made anew when its size changes; a frame drawn into the old ones is
+// lost, and the next is drawn into the new.
+void SdlSpriteEngine::PresentOnOutput() {
+  SDL_Surface* output = Output();
+  const bool moved = !output || output != output_ || output->pixels != outputPixels_;
+  if (moved) {
+    if (!BindOutput(frame_->w, frame_->h)) LoseFrame();
+    return;
+  }
+  if (!direct_) ShowScaled(*output);
+  WaitForFlipSlot();
+  if (window_) SDL_UpdateWindowSurface(window_);
+}
+
+void SdlSpriteEngine::ShowScaled(SDL_Surface& output) {
+  const Letterbox box = FitFrame(output.w, output.h, frame_->w, frame_->h);
+  if (box.x > 0 || box.y > 0 || box.width < output.w || box.height < output.h) {
+    SDL_FillRect(&output, nullptr, SDL_MapRGB(output.format, 0, 0, 0));
+  }
+  SDL_Rect place{box.x, box.y, box.width, box.height};
+  SDL_BlitScaled(frame_, nullptr, &output, &place);
+}
+
+void SdlSpriteEngine::LoseFrame() {
+  SDL_LogError(SDL_LOG_CATEGORY_RENDER, "The display's frame is lost: %s", SDL_GetError());
+  if (frame_) SDL_FreeSurface(frame_);
+  frame_ = nullptr;
+  frameTarget_ = PixelTarget{};
+}
+
+void SdlSpriteEngine::PresentThroughRenderer() {
   SDL_UnlockTexture(texture_);
   if (!FrameCoversOutput()) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
@@ -367,12 +469,7 @@ void SdlSpriteEngine::FlipScreen() {
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   WaitForFlipSlot();
   SDL_RenderPresent(renderer_);
-  if (!LockFrame()) {
-    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "The display's frame is lost: %s", SDL_GetError());
-    SDL_FreeSurface(frame_);
-    frame_ = nullptr;
-    frameTarget_ = PixelTarget{};
-  }
+  if (!LockFrame()) LoseFrame();
 }
 
 // Only where the frame leaves black bars around it need the whole output be cleared first.

@@ -16,6 +16,7 @@
 #include "engine/TextCache.h"
 #include "platform/TickClock.h"
 
+union SDL_Event;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -26,11 +27,12 @@ namespace corv::engine {
 class SdlFonts;
 class SdlVideo;
 
-// The sprite engine on SDL2. Sprites are composed straight into the pixels of a streaming
-// texture in the screen's pixel format, each picture kept as the runs of pixels it shows (so
-// transparent margins cost nothing and opaque insides are copied, not blended); the flip hands
-// the texture to an SDL renderer that scales it to the window with its aspect kept. Pictures
-// are decoded once per file and key and shared by every sprite that loads them.
+// The sprite engine on SDL2. Sprites are composed in the screen's pixel format, each picture
+// kept as the runs of pixels it shows (so transparent margins cost nothing and opaque insides
+// are copied, not blended). Without a GPU the frame is the window's own pixels where the window
+// is the frame's size, and is scaled onto them with its aspect kept otherwise; with one, it is
+// a streaming texture that the renderer scales. Pictures are decoded once per file and key and
+// shared by every sprite that loads them.
 class SdlSpriteEngine final : public SpriteEngine {
  public:
   // Where SpriteHit finds the mouse pointer, in frame pixels.
@@ -40,8 +42,8 @@ class SdlSpriteEngine final : public SpriteEngine {
   // `windowTitle`, drawn through the GPU where the OpenGL renderer is real hardware and through
   // SDL's software path otherwise; flips are paced to the display's refresh rate.
   SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle);
-  // OpenDisplay draws into `target`, a surface the caller keeps alive, with SDL's software
-  // renderer; no window opens and flips never wait. The pointer comes from `pointer`.
+  // OpenDisplay draws into `target`, a surface the caller keeps alive, as into a window without
+  // a GPU; no window opens and flips never wait. The pointer comes from `pointer`.
   SdlSpriteEngine(platform::TickClock& clock, SDL_Surface* target, PointerSource pointer);
   ~SdlSpriteEngine() override;
   SdlSpriteEngine(const SdlSpriteEngine&) = delete;
@@ -113,6 +115,13 @@ class SdlSpriteEngine final : public SpriteEngine {
   bool OpenFrame(int width, int height);
   bool LockFrame();
   bool FrameCoversOutput() const;
+  SDL_Surface* Output() const;
+  bool BindOutput(int width, int height);
+  void PresentThroughRenderer();
+  void PresentOnOutput();
+  void ShowScaled(SDL_Surface& output);
+  void LoseFrame();
+  static int ToFramePixels(void* engine, SDL_Event* event);
   bool OffFrame(int x, int y, int width, int height) const;
   FramePoint WindowPointer() const;
   void WaitForFlipSlot();
@@ -128,8 +137,15 @@ class SdlSpriteEngine final : public SpriteEngine {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  // The texture's pixels while it is locked for drawing, which is at all times but the flip.
+  // Through a GPU renderer: the texture's pixels while it is locked for drawing, which is at
+  // all times but the flip. Without: the output's pixels (direct_) or a surface of its own.
   SDL_Surface* frame_ = nullptr;
+  bool direct_ = false;
+  int frameWidth_ = 0;
+  int frameHeight_ = 0;
+  bool watching_ = false;
+  SDL_Surface* output_ = nullptr;  // the window's surface or the target the frame was bound to
+  void* outputPixels_ = nullptr;
   PixelTarget frameTarget_;
   std::optional<FramePacer> pacer_;
 
