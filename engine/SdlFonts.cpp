@@ -22,8 +22,25 @@ _TTF_Font* SdlFonts::Font(const std::string& family, int size, bool bold, bool i
   const auto fontKey = std::make_tuple(face->second->path, face->second->index, size);
   if (const auto open = fonts_.find(fontKey); open != fonts_.end()) return open->second;
   TTF_Font* font = TTF_OpenFontIndex(face->second->path.c_str(), size, face->second->index);
-  if (font) fonts_.emplace(fontKey, font);
+  if (!font) return nullptr;
+  FitCellHeight(font, size);
+  fonts_.emplace(fontKey, font);
   return font;
+}
+
+// A text size is the height of the text's line, ascent and descent together, which is what the
+// display's text places are laid out for. Opened at `size` points a face's line is taller than
+// that, so the face is scaled down until its line fits.
+void SdlFonts::FitCellHeight(_TTF_Font* font, int size) {
+  const int height = TTF_FontHeight(font);
+  if (height <= size) return;
+  int points = size * size / height;
+  while (points > 1) {
+    TTF_SetFontSize(font, points);
+    if (TTF_FontHeight(font) <= size) return;
+    --points;
+  }
+  TTF_SetFontSize(font, 1);
 }
 
 std::optional<SdlFonts::FaceFile> SdlFonts::Match(const std::string& family, bool bold,

@@ -28,6 +28,7 @@ class SdlFonts {
     int index = 0;
   };
   std::optional<FaceFile> Match(const std::string& family, bool bold, bool italic);
+  static void FitCellHeight(_TTF_Font* font, int size);
 
   bool ttfReady_ = false;
   _FcConfig* config_ = nullptr;

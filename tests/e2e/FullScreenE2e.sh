@@ -6,30 +6,10 @@
 set -euo pipefail
 program=$1 shots=$2
 mkdir -p "$shots"
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# A settings folder and an instance lock of the test's own, apart from any real run.
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-ini=$XDG_CONFIG_HOME/Corvellanth4/settings.ini
+source "$(dirname "$0")/e2e-lib.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-"$program" /s &
-pid=$!
-for _ in $(seq 100); do [ -s "$ini" ] && grep -q '^SetReg=2' "$ini" && break; sleep 0.1; done
-grep -q '^SetReg=2' "$ini" || fail "the first start wrote no settings"
+start_saver
+wait_for_first_run
 keys=$(grep -c '=' "$ini")
 [ "$keys" -eq 186 ] || fail "the first start wrote $keys keys, not 186"
 
@@ -48,10 +28,6 @@ moved=$(compare -metric AE "$shots/fullscreen-start.png" "$shots/fullscreen-late
 [ "${moved%% *}" -gt 2000 ] 2>/dev/null || fail "nothing moved between the shots ($moved pixels differ)"
 
 xdotool key a
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "a key did not end the display"
-status=0
-wait "$pid" || status=$?
-pid=
+expect_end 10 "a key did not end the display"
 [ "$status" -eq 0 ] || fail "the display ended with status $status"
 echo "PASS"

@@ -338,6 +338,17 @@ TEST_F(SdlTextTest, DrawsTheTextInTheGivenColourAtItsPlace) {
   EXPECT_EQ(CountIn(0, 0, 100, 600, Pixel{255, 128, 0}).drawn, 0);
 }
 
+TEST_F(SdlTextTest, TheSizeIsTheHeightOfTheTextsLine) {
+  // Capitals and descenders of a 46-high line stay within the 46 rows below its top.
+  engine_->ClearScreen(0);
+  engine_->SetTextFont("Arial", 46, 30, false, false, false);
+  engine_->DrawText("Custom Mode gypq", 100, 100, Rgb(255, 255, 255));
+  engine_->FlipScreen();
+  EXPECT_GT(CountIn(100, 100, 800, 146, Pixel{255, 255, 255}).drawn, 500);
+  EXPECT_EQ(CountIn(0, 146, 800, 600, Pixel{255, 255, 255}).drawn, 0);
+  EXPECT_GT(CountIn(100, 135, 800, 146, Pixel{255, 255, 255}).drawn, 0) << "descenders reach down";
+}
+
 TEST_F(SdlTextTest, TextColoursAreRedPlus256GreenPlus65536Blue) {
   struct Case {
     Colour colour;

@@ -8,25 +8,7 @@
 set -euo pipefail
 program=$1 shots=$2
 mkdir -p "$shots"
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# A settings folder and an instance lock of the test's own, apart from any real run.
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-ini=$XDG_CONFIG_HOME/Corvellanth4/settings.ini
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../e2e/e2e-lib.sh"
 
 # The 800 x 600 frame fills the screen with its aspect kept: frame point -> screen point.
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
@@ -37,20 +19,6 @@ to_screen() {
 }
 pointer_to() { xdotool mousemove $(to_screen "$1" "$2"); }
 
-start_saver() {
-  "$program" /s &
-  pid=$!
-}
-
-# Waits up to $1 seconds for the running screen saver to end by itself.
-expect_end() {
-  for _ in $(seq $(($1 * 10))); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; pid=; return 0; }
-    sleep 0.1
-  done
-  fail "$2"
-}
-
 setting() { sed -n "s/^$1=//p" "$ini"; }
 
 # The grace lasts until five seconds after the first frame.
@@ -58,8 +26,7 @@ past_grace() { sleep 7; }
 
 # First run: the defaults are written; the castle is off by default, so switch it on.
 start_saver
-for _ in $(seq 100); do [ -s "$ini" ] && grep -q '^SetReg=2' "$ini" && break; sleep 0.1; done
-grep -q '^SetReg=2' "$ini" || fail "the first start wrote no settings"
+wait_for_first_run
 sleep 1
 xdotool key Escape
 expect_end 10 "a key did not end the screen saver"

@@ -3,24 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "FakeMessageBoxes.h"
 #include "saver/Modes.h"
 
 namespace corv::saver {
 namespace {
-
-class RecordedMessageBoxes final : public platform::MessageBoxes {
- public:
-  struct Shown {
-    std::string prompt;
-    int style;
-    std::string title;
-  };
-  int MsgBox(std::string_view prompt, int style, std::string_view title) override {
-    shown.push_back({std::string(prompt), style, std::string(title)});
-    return platform::kAnswerOk;
-  }
-  std::vector<Shown> shown;
-};
 
 // Records what the entry routine asks of its system, in order.
 class FakeStart final : public StartServices {
@@ -55,7 +42,7 @@ class FakeStart final : public StartServices {
   bool anotherInstance = false;
   platform::ScreenSize desktop{1280, 1024};
   int status = 0;
-  RecordedMessageBoxes messages;
+  testing::FakeMessageBoxes messages;
   StartContext started;
   std::vector<std::string> log;
 };

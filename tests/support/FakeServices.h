@@ -6,13 +6,13 @@
 
 #include "platform/Clocks.h"
 #include "platform/Cursor.h"
-#include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/ScreenSaverState.h"
 #include "platform/TickClock.h"
 #include "saver/Form1.h"
 
 #include "FakeEngines.h"
+#include "FakeMessageBoxes.h"
 #include "FakeStore.h"
 
 namespace corv::testing {
@@ -33,21 +33,6 @@ class FakeSecondsClock final : public platform::SecondsClock {
  public:
   double Seconds() override { return now; }
   double now = 0;
-};
-
-class FakeMessageBoxes final : public platform::MessageBoxes {
- public:
-  struct Shown {
-    std::string prompt;
-    int style;
-    std::string title;
-  };
-  int MsgBox(std::string_view prompt, int style, std::string_view title) override {
-    shown.push_back({std::string(prompt), style, std::string(title)});
-    return answer;
-  }
-  int answer = platform::kAnswerOk;
-  std::vector<Shown> shown;
 };
 
 class FakeWindows final : public saver::ProgramWindows {
