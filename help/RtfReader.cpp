@@ -71,6 +71,7 @@ struct ParaState {
   int firstTwips = 0;
   int beforeTwips = 0;
   int afterTwips = 0;
+  bool operator==(const ParaState&) const = default;
 };
 
 enum class Destination { Text, Skip, FontTable, ColorTable };
@@ -775,14 +776,35 @@ class RtfParser {
   // Each paragraph goes into the document in one block with its format: far cheaper than
   // formatting the document's blocks after the fact.
   void EmitParagraph(const ParaState& para) {
-    const QTextBlockFormat format = BlockFormat(para);
-    if (emittedParagraph_) {
-      cursor_.insertBlock(format);
-    } else {
+    const QTextBlockFormat format = BlockFormatFor(para);
+    if (!emittedParagraph_) {
       cursor_.setBlockFormat(format);
       emittedParagraph_ = true;
+    } else if (lastCharFormat_) {
+      // The character format a new block takes is that of the text before it; naming it
+      // spares the cursor looking it up in the document.
+      cursor_.insertBlock(format, *lastCharFormat_);
+    } else {
+      cursor_.insertBlock(format);
     }
-    for (const TextRun& run : runs_) cursor_.insertText(run.text, FormatFor(run.state));
+    InsertRuns();
+  }
+
+  // Every insertion costs the document the same whatever its length, and the document joins
+  // neighbouring text of equal format anyway: runs whose formats come out equal (a font
+  // named and the same font by default, a colour outside the table and none) go in as one.
+  void InsertRuns() {
+    std::size_t i = 0;
+    while (i < runs_.size()) {
+      const QTextCharFormat format = FormatFor(runs_[i].state);
+      QString text = std::move(runs_[i].text);
+      for (++i; i < runs_.size(); ++i) {
+        if (!(FormatFor(runs_[i].state) == format)) break;
+        text += runs_[i].text;
+      }
+      cursor_.insertText(text, format);
+      lastCharFormat_ = format;
+    }
     runs_.clear();
   }
 
@@ -799,12 +821,29 @@ class RtfParser {
 
   // Documents use few distinct character states; building a format for each run would
   // cost more than reading the text.
+  // States that come out as equal formats share one, so that comparing them is cheap.
   QTextCharFormat FormatFor(const CharState& chr) {
     for (const auto& [state, format] : formatCache_) {
       if (state == chr) return format;
     }
     QTextCharFormat format = CharFormat(chr);
+    for (const auto& entry : formatCache_) {
+      if (entry.second == format) {
+        format = entry.second;
+        break;
+      }
+    }
     if (formatCache_.size() < kFormatCacheSize) formatCache_.emplace_back(chr, format);
+    return format;
+  }
+
+  // Most paragraphs repeat the formatting of one before them.
+  QTextBlockFormat BlockFormatFor(const ParaState& para) {
+    for (const auto& [state, format] : blockFormatCache_) {
+      if (state == para) return format;
+    }
+    QTextBlockFormat format = BlockFormat(para);
+    if (blockFormatCache_.size() < kFormatCacheSize) blockFormatCache_.emplace_back(para, format);
     return format;
   }
 
@@ -876,6 +915,8 @@ class RtfParser {
 
   std::vector<TextRun> runs_;  // of the paragraph being read
   std::vector<std::pair<CharState, QTextCharFormat>> formatCache_;
+  std::vector<std::pair<ParaState, QTextBlockFormat>> blockFormatCache_;
+  std::optional<QTextCharFormat> lastCharFormat_;  // of the last text put in the document
   std::optional<char16_t> highSurrogate_;
   bool emittedParagraph_ = false;
   ParaState currentPara_;
