@@ -719,8 +719,13 @@ class RtfParser {
 
   // The run of the paragraph being read that text in this character state goes to.
   QString& RunFor(const CharState& chr) {
-    if (runs_.empty() || !(runs_.back().state == chr)) runs_.push_back(TextRun{QString(), chr});
-    return runs_.back().text;
+    if (runCount_ == 0 || !(runs_[runCount_ - 1].state == chr)) {
+      if (runCount_ == runs_.size()) runs_.emplace_back();
+      TextRun& run = runs_[runCount_++];
+      run.text.resize(0);  // keeps the storage, unlike clear()
+      run.state = chr;
+    }
+    return runs_[runCount_ - 1].text;
   }
 
   // Plain text bytes up to the next byte with a meaning of its own, taken in one go. Outside
@@ -770,7 +775,7 @@ class RtfParser {
 
   void Finish() {
     ResolveSurrogate();
-    if (!runs_.empty()) EmitParagraph(currentPara_);
+    if (runCount_ > 0) EmitParagraph(currentPara_);
   }
 
   // Each paragraph goes into the document in one block with its format: far cheaper than
@@ -795,17 +800,17 @@ class RtfParser {
   // named and the same font by default, a colour outside the table and none) go in as one.
   void InsertRuns() {
     std::size_t i = 0;
-    while (i < runs_.size()) {
+    while (i < runCount_) {
       const QTextCharFormat format = FormatFor(runs_[i].state);
-      QString text = std::move(runs_[i].text);
-      for (++i; i < runs_.size(); ++i) {
+      QString& text = runs_[i].text;
+      for (++i; i < runCount_; ++i) {
         if (!(FormatFor(runs_[i].state) == format)) break;
         text += runs_[i].text;
       }
       cursor_.insertText(text, format);
       lastCharFormat_ = format;
     }
-    runs_.clear();
+    runCount_ = 0;
   }
 
   const FontEntry* FontOf(const CharState& chr) const {
@@ -913,7 +918,10 @@ class RtfParser {
 
   bool hasSymbolFont_ = false;
 
-  std::vector<TextRun> runs_;  // of the paragraph being read
+  // The first runCount_ are the runs of the paragraph being read; the others keep their
+  // storage for the paragraphs to come, so that a run costs no allocation.
+  std::vector<TextRun> runs_;
+  std::size_t runCount_ = 0;
   std::vector<std::pair<CharState, QTextCharFormat>> formatCache_;
   std::vector<std::pair<ParaState, QTextBlockFormat>> blockFormatCache_;
   std::optional<QTextCharFormat> lastCharFormat_;  // of the last text put in the document
