@@ -825,8 +825,8 @@ class RtfParser {
   }
 
   // Documents use few distinct character states; building a format for each run would
-  // cost more than reading the text.
-  // States that come out as equal formats share one, so that comparing them is cheap.
+  // cost more than reading the text. States that come out as equal formats share one, so
+  // that comparing them is cheap.
   QTextCharFormat FormatFor(const CharState& chr) {
     for (const auto& [state, format] : formatCache_) {
       if (state == chr) return format;
