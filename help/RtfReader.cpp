@@ -71,6 +71,7 @@ struct ParaState {
   int firstTwips = 0;
   int beforeTwips = 0;
   int afterTwips = 0;
+  bool operator==(const ParaState&) const = default;
 };
 
 enum class Destination { Text, Skip, FontTable, ColorTable };
@@ -718,8 +719,13 @@ class RtfParser {
 
   // The run of the paragraph being read that text in this character state goes to.
   QString& RunFor(const CharState& chr) {
-    if (runs_.empty() || !(runs_.back().state == chr)) runs_.push_back(TextRun{QString(), chr});
-    return runs_.back().text;
+    if (runCount_ == 0 || !(runs_[runCount_ - 1].state == chr)) {
+      if (runCount_ == runs_.size()) runs_.emplace_back();
+      TextRun& run = runs_[runCount_++];
+      run.text.resize(0);  // keeps the storage, unlike clear()
+      run.state = chr;
+    }
+    return runs_[runCount_ - 1].text;
   }
 
   // Plain text bytes up to the next byte with a meaning of its own, taken in one go. Outside
@@ -769,21 +775,42 @@ class RtfParser {
 
   void Finish() {
     ResolveSurrogate();
-    if (!runs_.empty()) EmitParagraph(currentPara_);
+    if (runCount_ > 0) EmitParagraph(currentPara_);
   }
 
   // Each paragraph goes into the document in one block with its format: far cheaper than
   // formatting the document's blocks after the fact.
   void EmitParagraph(const ParaState& para) {
-    const QTextBlockFormat format = BlockFormat(para);
-    if (emittedParagraph_) {
-      cursor_.insertBlock(format);
-    } else {
+    const QTextBlockFormat format = BlockFormatFor(para);
+    if (!emittedParagraph_) {
       cursor_.setBlockFormat(format);
       emittedParagraph_ = true;
+    } else if (lastCharFormat_) {
+      // The character format a new block takes is that of the text before it; naming it
+      // spares the cursor looking it up in the document.
+      cursor_.insertBlock(format, *lastCharFormat_);
+    } else {
+      cursor_.insertBlock(format);
     }
-    for (const TextRun& run : runs_) cursor_.insertText(run.text, FormatFor(run.state));
-    runs_.clear();
+    InsertRuns();
+  }
+
+  // Every insertion costs the document the same whatever its length, and the document joins
+  // neighbouring text of equal format anyway: runs whose formats come out equal (a font
+  // named and the same font by default, a colour outside the table and none) go in as one.
+  void InsertRuns() {
+    std::size_t i = 0;
+    while (i < runCount_) {
+      const QTextCharFormat format = FormatFor(runs_[i].state);
+      QString& text = runs_[i].text;
+      for (++i; i < runCount_; ++i) {
+        if (!(FormatFor(runs_[i].state) == format)) break;
+        text += runs_[i].text;
+      }
+      cursor_.insertText(text, format);
+      lastCharFormat_ = format;
+    }
+    runCount_ = 0;
   }
 
   const FontEntry* FontOf(const CharState& chr) const {
@@ -798,13 +825,30 @@ class RtfParser {
   }
 
   // Documents use few distinct character states; building a format for each run would
-  // cost more than reading the text.
+  // cost more than reading the text. States that come out as equal formats share one, so
+  // that comparing them is cheap.
   QTextCharFormat FormatFor(const CharState& chr) {
     for (const auto& [state, format] : formatCache_) {
       if (state == chr) return format;
     }
     QTextCharFormat format = CharFormat(chr);
+    for (const auto& entry : formatCache_) {
+      if (entry.second == format) {
+        format = entry.second;
+        break;
+      }
+    }
     if (formatCache_.size() < kFormatCacheSize) formatCache_.emplace_back(chr, format);
+    return format;
+  }
+
+  // Most paragraphs repeat the formatting of one before them.
+  QTextBlockFormat BlockFormatFor(const ParaState& para) {
+    for (const auto& [state, format] : blockFormatCache_) {
+      if (state == para) return format;
+    }
+    QTextBlockFormat format = BlockFormat(para);
+    if (blockFormatCache_.size() < kFormatCacheSize) blockFormatCache_.emplace_back(para, format);
     return format;
   }
 
@@ -874,8 +918,13 @@ class RtfParser {
 
   bool hasSymbolFont_ = false;
 
-  std::vector<TextRun> runs_;  // of the paragraph being read
+  // The first runCount_ are the runs of the paragraph being read; the others keep their
+  // storage for the paragraphs to come, so that a run costs no allocation.
+  std::vector<TextRun> runs_;
+  std::size_t runCount_ = 0;
   std::vector<std::pair<CharState, QTextCharFormat>> formatCache_;
+  std::vector<std::pair<ParaState, QTextBlockFormat>> blockFormatCache_;
+  std::optional<QTextCharFormat> lastCharFormat_;  // of the last text put in the document
   std::optional<char16_t> highSurrogate_;
   bool emittedParagraph_ = false;
   ParaState currentPara_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <string>
@@ -39,6 +40,17 @@ std::string MakeDocument(std::size_t bytes) {
   return doc;
 }
 
+// Building the document costs about the same for each block and each run of one format, so
+// these counts tell what a time means.
+void CountPieces(benchmark::State& state, const QTextDocument& doc) {
+  int fragments = 0;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) ++fragments;
+  }
+  state.counters["blocks"] = doc.blockCount();
+  state.counters["runs"] = fragments;
+}
+
 const std::string& Document() {
   static const std::string doc = MakeDocument(1 << 20);
   return doc;
@@ -50,6 +62,7 @@ void BM_ReadIntoDocument(benchmark::State& state) {
     corv::help::ReadRtf(Document(), doc);
     benchmark::DoNotOptimize(doc.characterCount());
   }
+  CountPieces(state, doc);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
 }
 BENCHMARK(BM_ReadIntoDocument)->Unit(benchmark::kMillisecond);
@@ -99,6 +112,7 @@ void BM_ReadTopicsIntoDocument(benchmark::State& state) {
     corv::help::ReadRtf(TopicsDocument(), doc);
     benchmark::DoNotOptimize(doc.characterCount());
   }
+  CountPieces(state, doc);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TopicsDocument().size()));
 }
 BENCHMARK(BM_ReadTopicsIntoDocument)->Unit(benchmark::kMillisecond);

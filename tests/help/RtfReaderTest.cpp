@@ -308,6 +308,50 @@ TEST_F(Reader, ReadingAgainReplacesTheContent) {
   EXPECT_FALSE(Runs().front().bold);
 }
 
+// Runs whose states differ but whose formats are equal go into the document as one piece.
+TEST_F(Reader, RunsOfEqualFormatJoinAroundOthers) {
+  Read(
+      "{\\rtf1\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue128;}"
+      "a{\\f0 b}{\\cf9 c}\\f0 d{\\cf1 e}{\\b\\b0 f}\\b g{\\cf0 h}\\par i{\\f0 j}}");
+  EXPECT_EQ(Runs(0),
+            (std::vector<TextRun>{TextRun{.text = "abcd", .family = "Arial"},
+                                  TextRun{.text = "e", .family = "Arial", .foreground = "#000080"},
+                                  TextRun{.text = "f", .family = "Arial"},
+                                  TextRun{.text = "gh", .bold = true, .family = "Arial"}}));
+  EXPECT_EQ(Runs(1),
+            (std::vector<TextRun>{TextRun{.text = "ij", .bold = true, .family = "Arial"}}));
+}
+
+// A paragraph mark takes the character format of the text before it, which is what an
+// empty paragraph is measured by; the first marks, before any text, take the default.
+TEST_F(Reader, ParagraphMarksTakeTheFormatOfTheTextBeforeThem) {
+  Read("{\\rtf1 \\par\\fs40 {\\b bold}\\par\\par\\i plain\\par\\plain\\par z}");
+  ASSERT_EQ(doc_.blockCount(), 6);
+  const auto markOf = [this](int block) { return doc_.findBlockByNumber(block).charFormat(); };
+  EXPECT_FALSE(markOf(1).hasProperty(QTextFormat::FontPointSize));
+  EXPECT_EQ(markOf(2).fontWeight(), QFont::Bold);
+  EXPECT_DOUBLE_EQ(markOf(2).fontPointSize(), 20);
+  EXPECT_EQ(markOf(3).fontWeight(), QFont::Bold);
+  EXPECT_TRUE(markOf(4).fontItalic());
+  EXPECT_NE(markOf(4).fontWeight(), QFont::Bold);
+  EXPECT_TRUE(markOf(5).fontItalic());
+}
+
+// More distinct formats than the reader keeps at hand each still come out as they are.
+TEST_F(Reader, ManyDistinctFormatsEachKeepTheirOwn) {
+  constexpr int kCount = 150;
+  std::string rtf = "{\\rtf1 ";
+  for (int i = 0; i < kCount; ++i) {
+    rtf += "\\li" + std::to_string(i * 15) + "\\fs" + std::to_string(10 + i) + " x\\par ";
+  }
+  Read(rtf + "}");
+  ASSERT_EQ(doc_.blockCount(), kCount);
+  for (int i = 0; i < kCount; ++i) {
+    EXPECT_DOUBLE_EQ(Format(i).leftMargin(), i) << i;
+    EXPECT_DOUBLE_EQ(Runs(i).front().points, (10 + i) / 2.0) << i;
+  }
+}
+
 // Malformed input: each ends and shows what it could read.
 struct MalformedCase {
   const char* name;
