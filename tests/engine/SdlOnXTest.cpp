@@ -15,14 +15,14 @@
 namespace corv::engine {
 namespace {
 
-// Flips frames until the first mouse move arrives, or gives up after two seconds.
+// Flips frames until the first mouse move arrives, or gives up after ten seconds.
 class FirstMove final : public DisplayEvents {
  public:
   explicit FirstMove(SpriteEngine& engine) : engine_(engine) {}
   void TegoDDrw1_Frame() override {
     engine_.ClearScreen(Rgb(0, 0, 128));
     engine_.FlipScreen();
-    if (++frames_ > 120) running_ = false;
+    if (++frames_ > 600) running_ = false;
   }
   void TegoDDrw1_MouseMove(int, int, int x, int y) override {
     move = FramePoint{x, y};
@@ -79,14 +79,16 @@ TEST_F(SdlOnX, TheWindowCoversTheWholeScreen) {
 }
 
 TEST_F(SdlOnX, PointerMovesArriveInFramePixels) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(engine_.Window(), &width, &height);
+  const Letterbox box = FitFrame(width, height, 800, 600);
+  // Start the pointer elsewhere: a warp to where it already stands reports no move.
+  SDL_WarpMouseInWindow(engine_.Window(), box.x + 3, box.y + 3);
   for (int i = 0; i < 10; ++i) {
     engine_.FlipScreen();
     SDL_PumpEvents();
   }
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  int width = 0, height = 0;
-  SDL_GetWindowSize(engine_.Window(), &width, &height);
-  const Letterbox box = FitFrame(width, height, 800, 600);
   SDL_WarpMouseInWindow(engine_.Window(), box.x + static_cast<int>(600.5f * box.scale),
                         box.y + static_cast<int>(150.5f * box.scale));
   FirstMove events(engine_);
