@@ -199,8 +199,11 @@ TEST_F(FileStoreTest, AFailedWriteSaysSoAndLeavesTheOldFile) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_EQ(FileText(), before);
   EXPECT_NE(said.find("could not save Settings\\Message"), std::string::npos) << said;
-  for (const auto& entry : fs::directory_iterator(file_.parent_path()))
-    EXPECT_EQ(entry.path().string().find(".XXXXXX"), std::string::npos);
+  // The failed write's temporary file is gone: only the settings and their lock remain.
+  for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "settings.ini" || name == "settings.ini.lock") << name;
+  }
   EXPECT_EQ(FileStore(file_).ReadSetting("Settings", "Message", "none"), "none");
 }
 
