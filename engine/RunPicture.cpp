@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace corv::engine {
 namespace {
@@ -46,6 +47,10 @@ RunPicture RunPicture::Encode(const PixelSource& source, Classify classify) {
     }
   }
   picture.rowStarts_.push_back(static_cast<std::uint32_t>(picture.runs_.size()));
+  picture.solid_ =
+      picture.pixels_.size() == static_cast<std::size_t>(picture.width_) * picture.height_ &&
+      std::none_of(picture.runs_.begin(), picture.runs_.end(),
+                   [](const Run& run) { return run.blend; });
   picture.pixels_.shrink_to_fit();
   picture.runs_.shrink_to_fit();
   return picture;
@@ -68,23 +73,28 @@ RunPicture RunPicture::Blended(const PixelSource& source) {
 }
 
 void RunPicture::Draw(const PixelTarget& target, int x, int y) const {
+  Draw(target, x, y, PixelRect{0, 0, target.width, target.height});
+}
+
+void RunPicture::Draw(const PixelTarget& target, int x, int y, const PixelRect& clip) const {
   if (!target.pixels) return;
-  const long long top = std::max<long long>(0, -static_cast<long long>(y));
-  const long long bottom = std::min<long long>(height_, static_cast<long long>(target.height) - y);
-  if (static_cast<long long>(x) >= target.width || static_cast<long long>(x) + width_ <= 0) return;
-  for (long long row = top; row < bottom; ++row) {
-    std::uint32_t* line = target.pixels + (y + row) * static_cast<long long>(target.pitch);
-    DrawRow(line, target.width, x, static_cast<std::size_t>(row));
+  const PixelRect shown = clip.Intersected({0, 0, target.width, target.height})
+                              .Intersected(PixelRect::Placed(x, y, width_, height_));
+  if (shown.IsEmpty()) return;
+  for (int row = shown.top; row < shown.bottom; ++row) {
+    std::uint32_t* line = target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch;
+    DrawRow(line, shown.left, shown.right, x, static_cast<std::size_t>(row - y));
   }
 }
 
-void RunPicture::DrawRow(std::uint32_t* row, int targetWidth, int x, std::size_t pictureRow) const {
+void RunPicture::DrawRow(std::uint32_t* row, int left, int right, int x,
+                         std::size_t pictureRow) const {
   const std::uint32_t last = rowStarts_[pictureRow + 1];
   for (std::uint32_t r = rowStarts_[pictureRow]; r < last; ++r) {
     const Run& run = runs_[r];
     const long long start = static_cast<long long>(x) + run.x;
-    const long long from = std::max<long long>(start, 0);
-    const long long to = std::min<long long>(start + run.length, targetWidth);
+    const long long from = std::max<long long>(start, left);
+    const long long to = std::min<long long>(start + run.length, right);
     if (from >= to) continue;
     const std::uint32_t* source = pixels_.data() + run.first + (from - start);
     const int count = static_cast<int>(to - from);
@@ -94,6 +104,20 @@ void RunPicture::DrawRow(std::uint32_t* row, int targetWidth, int x, std::size_t
       std::memcpy(row + from, source, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
     }
   }
+}
+
+PixelRect PixelRect::Placed(int x, int y, int width, int height) {
+  const auto held = [](long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+  };
+  return {x, y, held(static_cast<long long>(x) + std::max(width, 0)),
+          held(static_cast<long long>(y) + std::max(height, 0))};
+}
+
+PixelRect PixelRect::Intersected(const PixelRect& other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
 }
 
 }  // namespace corv::engine

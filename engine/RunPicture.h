@@ -21,6 +21,24 @@ struct PixelSource {
   int pitch = 0;
 };
 
+// A rectangle of frame pixels: columns left .. right - 1, rows top .. bottom - 1.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  // The rectangle of a width x height picture whose top-left corner is at (x, y), held to the
+  // range of int wherever the corner stands.
+  static PixelRect Placed(int x, int y, int width, int height);
+  bool IsEmpty() const { return left >= right || top >= bottom; }
+  bool Overlaps(const PixelRect& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+  PixelRect Intersected(const PixelRect& other) const;
+  bool operator==(const PixelRect&) const = default;
+};
+
 // A picture kept as the runs of pixels it shows on each row, so that a draw never visits its
 // transparent margins and copies its opaque inside without blending. The blend of a partly
 // transparent pixel is the one SDL's run-length encoded alpha blit uses, so a picture drawn
@@ -39,9 +57,13 @@ class RunPicture {
   int Height() const { return height_; }
   // The number of pixels the picture shows, transparent ones left out.
   std::size_t ShownPixels() const { return pixels_.size(); }
+  // Every pixel of its rectangle is shown and replaces what lies under it.
+  bool IsSolid() const { return solid_; }
 
   // Draws the picture with its top-left corner at (x, y); what lies off the target is cut off.
   void Draw(const PixelTarget& target, int x, int y) const;
+  // The same, with only the pixels inside `clip` drawn.
+  void Draw(const PixelTarget& target, int x, int y, const PixelRect& clip) const;
 
  private:
   struct Run {
@@ -54,10 +76,11 @@ class RunPicture {
 
   template <typename Classify>
   static RunPicture Encode(const PixelSource& source, Classify classify);
-  void DrawRow(std::uint32_t* row, int targetWidth, int x, std::size_t pictureRow) const;
+  void DrawRow(std::uint32_t* row, int left, int right, int x, std::size_t pictureRow) const;
 
   int width_ = 0;
   int height_ = 0;
+  bool solid_ = false;
   std::vector<std::uint32_t> pixels_;
   std::vector<Run> runs_;
   std::vector<std::uint32_t> rowStarts_;  // the first run of each row, and one past the last

@@ -26,6 +26,11 @@ std::shared_ptr<SDL_Surface> Owned(SDL_Surface* surface) {
   return std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
 }
 
+// The slots of DrawRecord: what drew, then which of its draws in the frame this is.
+constexpr std::uint64_t kSpriteSlot = 1ull << 56;
+constexpr std::uint64_t kTextSlot = 2ull << 56;
+constexpr std::uint64_t kFillSlot = 3ull << 56;
+
 // Positions stay within the 32-bit range however far a sprite is moved.
 int MovedBy(int position, long long step) {
   const long long moved = position + step;
@@ -128,6 +133,9 @@ int SdlSpriteEngine::ToFramePixels(void* engine, SDL_Event* event) {
 void SdlSpriteEngine::Close() {
   if (watching_) SDL_DelEventWatch(ToFramePixels, this);
   watching_ = false;
+  ForgetFrame();
+  DropDraws();
+  damage_.reset();
   if (frame_) SDL_FreeSurface(frame_);
   frameTarget_ = PixelTarget{};
   if (texture_) SDL_DestroyTexture(texture_);
@@ -157,6 +165,7 @@ bool SdlSpriteEngine::OpenDisplay(int width, int height, int, std::string_view) 
     SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
     frameWidth_ = width;
     frameHeight_ = height;
+    damage_.emplace(width, height);
     if (window_ && !renderer_) {
       SDL_AddEventWatch(ToFramePixels, this);
       watching_ = true;
@@ -227,6 +236,7 @@ bool SdlSpriteEngine::BindOutput(int width, int height) {
                    : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFrameFormat);
   output_ = output;
   outputPixels_ = output->pixels;
+  ForgetFrame();
   if (!frame_) {
     frameTarget_ = PixelTarget{};
     return false;
@@ -247,6 +257,7 @@ bool SdlSpriteEngine::LockFrame() {
   int width = 0, height = 0;
   SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height);
   if (frame_) SDL_FreeSurface(frame_);
+  ForgetFrame();
   frame_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, kFrameFormat);
   if (!frame_) return false;
   frameTarget_ = PixelTarget{static_cast<std::uint32_t*>(pixels), width, height,
@@ -258,6 +269,7 @@ int SdlSpriteEngine::CreateSprite() {
   Sprite sprite;
   sprite.frameChanged = clock_.GetTickCount();
   sprites_.push_back(std::move(sprite));
+  spriteDraws_.push_back(0);
   return static_cast<int>(sprites_.size());
 }
 
@@ -367,7 +379,8 @@ FramePoint SdlSpriteEngine::WindowPointer() const {
 void SdlSpriteEngine::ClearScreen(Colour colour) {
   if (!frame_) return;
   const SDL_Color c = ColourOf(colour);
-  SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, c.r, c.g, c.b));
+  Record(DrawRecord::Kind::kFill, kFillSlot | fillDraws_++, nullptr,
+         SDL_MapRGB(frame_->format, c.r, c.g, c.b), {0, 0, frame_->w, frame_->h}, true);
 }
 
 bool SdlSpriteEngine::OffFrame(int x, int y, int width, int height) const {
@@ -378,7 +391,21 @@ void SdlSpriteEngine::DrawSprite(int sprite) {
   const Picture* picture = CurrentFrame(sprite);
   if (!picture || !frame_) return;
   const Sprite& s = *At(sprite);
-  (*picture)->Draw(frameTarget_, s.x, s.y);
+  const PixelRect place = PixelRect::Placed(s.x, s.y, (*picture)->Width(), (*picture)->Height());
+  const PixelRect whole{0, 0, frame_->w, frame_->h};
+  if (!place.Overlaps(whole)) return;
+  std::uint16_t& drawn = spriteDraws_[static_cast<std::size_t>(sprite - 1)];
+  const std::uint64_t slot = kSpriteSlot | static_cast<std::uint64_t>(sprite) << 16 | drawn;
+  if (drawn < 0xFFFF) ++drawn;
+  Record(DrawRecord::Kind::kPicture, slot, *picture, 0, place,
+         (*picture)->IsSolid() && place.Intersected(whole) == whole);
+}
+
+void SdlSpriteEngine::Record(DrawRecord::Kind kind, std::uint64_t slot,
+                             std::shared_ptr<const void> content, std::uint32_t fill,
+                             const PixelRect& place, bool coversFrame) {
+  draws_.push_back({slot, kind, content.get(), fill, place, coversFrame});
+  held_.push_back(std::move(content));
 }
 
 void SdlSpriteEngine::SetTextFont(std::string_view name, int size, int weight, bool italic,
@@ -397,8 +424,8 @@ void SdlSpriteEngine::DrawText(std::string_view text, int x, int y, Colour colou
   const TextPicture* picture = texts_.Find(key);
   if (!picture) picture = &texts_.Insert(std::move(key), RenderText(text, budget, colour));
   if (!*picture || OffFrame(x, y, (*picture)->w, (*picture)->h)) return;
-  SDL_Rect place{x, y, 0, 0};
-  SDL_BlitSurface(picture->get(), nullptr, frame_, &place);
+  Record(DrawRecord::Kind::kText, kTextSlot | textDraws_++, *picture, 0,
+         PixelRect::Placed(x, y, (*picture)->w, (*picture)->h), false);
 }
 
 SdlSpriteEngine::TextPicture SdlSpriteEngine::RenderText(std::string_view text, int widthBudget,
@@ -422,7 +449,15 @@ SdlSpriteEngine::TextPicture SdlSpriteEngine::RenderText(std::string_view text, 
 
 void SdlSpriteEngine::FlipScreen() {
   texts_.EndFrame();
-  if (!frame_) return;
+  if (!frame_) {
+    DropDraws();
+    return;
+  }
+  if (!renderer_ && !FollowOutput()) {
+    LoseFrame();
+    return;
+  }
+  ComposeFrame();
   if (renderer_) {
     PresentThroughRenderer();
   } else {
@@ -430,16 +465,16 @@ void SdlSpriteEngine::FlipScreen() {
   }
 }
 
-// The window's pixels are made anew when its size changes; a frame drawn into the old ones is
-// lost, and the next is drawn into the new.
-void SdlSpriteEngine::PresentOnOutput() {
+// The window's pixels are made anew when its size changes; the frame is then bound to the new
+// ones before it is composed.
+bool SdlSpriteEngine::FollowOutput() {
   SDL_Surface* output = Output();
   const bool moved = !output || output != output_ || output->pixels != outputPixels_;
-  if (moved) {
-    if (!BindOutput(frame_->w, frame_->h)) LoseFrame();
-    return;
-  }
-  if (!direct_) ShowScaled(*output);
+  return !moved || BindOutput(frame_->w, frame_->h);
+}
+
+void SdlSpriteEngine::PresentOnOutput() {
+  if (!direct_) ShowScaled(*output_);
   WaitForFlipSlot();
   if (window_) SDL_UpdateWindowSurface(window_);
 }
@@ -453,11 +488,77 @@ void SdlSpriteEngine::ShowScaled(SDL_Surface& output) {
   SDL_BlitScaled(frame_, nullptr, &output, &place);
 }
 
+// Only the parts of the frame where this frame's draws differ from the last frame's are drawn
+// again, tile row by tile row, each with every draw that touches it in the order drawn.
+void SdlSpriteEngine::ComposeFrame() {
+  if (frameLost_) {
+    damage_->MarkAll();
+  } else {
+    changes_.Mark(shownDraws_, draws_, *damage_);
+  }
+  damage_->TakeRects(damageRects_);
+  for (std::size_t first = 0; first < damageRects_.size();) {
+    std::size_t end = first;
+    while (end < damageRects_.size() && damageRects_[end].top == damageRects_[first].top) ++end;
+    const int top = damageRects_[first].top;
+    const int bottom = damageRects_[first].bottom;
+    for (const DrawRecord& draw : draws_) {
+      if (draw.place.top >= bottom || draw.place.bottom <= top) continue;
+      for (std::size_t r = first; r < end; ++r) {
+        if (draw.place.Overlaps(damageRects_[r])) Replay(draw, damageRects_[r]);
+      }
+    }
+    first = end;
+  }
+  std::swap(shownDraws_, draws_);
+  std::swap(shownHeld_, held_);
+  DropDraws();
+  frameLost_ = false;
+}
+
+void SdlSpriteEngine::Replay(const DrawRecord& draw, const PixelRect& clip) {
+  SDL_Rect area{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
+  switch (draw.kind) {
+    case DrawRecord::Kind::kFill:
+      SDL_FillRect(frame_, &area, draw.fill);
+      break;
+    case DrawRecord::Kind::kPicture:
+      static_cast<const RunPicture*>(draw.content)
+          ->Draw(frameTarget_, draw.place.left, draw.place.top, clip);
+      break;
+    case DrawRecord::Kind::kText: {
+      SDL_SetClipRect(frame_, &area);
+      SDL_Rect place{draw.place.left, draw.place.top, 0, 0};
+      SDL_BlitSurface(static_cast<SDL_Surface*>(const_cast<void*>(draw.content)), nullptr, frame_,
+                      &place);
+      SDL_SetClipRect(frame_, nullptr);
+      break;
+    }
+  }
+}
+
+// The frame's pixels no longer hold what was last composed: the next frame is composed whole.
+void SdlSpriteEngine::ForgetFrame() {
+  frameLost_ = true;
+  shownDraws_.clear();
+  shownHeld_.clear();
+}
+
+void SdlSpriteEngine::DropDraws() {
+  draws_.clear();
+  held_.clear();
+  std::fill(spriteDraws_.begin(), spriteDraws_.end(), 0);
+  textDraws_ = 0;
+  fillDraws_ = 0;
+}
+
 void SdlSpriteEngine::LoseFrame() {
   SDL_LogError(SDL_LOG_CATEGORY_RENDER, "The display's frame is lost: %s", SDL_GetError());
   if (frame_) SDL_FreeSurface(frame_);
   frame_ = nullptr;
   frameTarget_ = PixelTarget{};
+  ForgetFrame();
+  DropDraws();
 }
 
 void SdlSpriteEngine::PresentThroughRenderer() {

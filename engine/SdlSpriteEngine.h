@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FrameDamage.h"
 #include "engine/FramePacer.h"
 #include "engine/Letterbox.h"
 #include "engine/RunPicture.h"
@@ -32,7 +33,8 @@ class SdlVideo;
 // are copied, not blended). Without a GPU the frame is the window's own pixels where the window
 // is the frame's size, and is scaled onto them with its aspect kept otherwise; with one, it is
 // a streaming texture that the renderer scales. Pictures are decoded once per file and key and
-// shared by every sprite that loads them.
+// shared by every sprite that loads them. The draws of a frame are recorded and composed at the
+// flip, and only where they differ from the frame before: what stands still is not drawn again.
 class SdlSpriteEngine final : public SpriteEngine {
  public:
   // Where SpriteHit finds the mouse pointer, in frame pixels.
@@ -126,6 +128,13 @@ class SdlSpriteEngine final : public SpriteEngine {
   FramePoint WindowPointer() const;
   void WaitForFlipSlot();
   void Close();
+  void Record(DrawRecord::Kind kind, std::uint64_t slot, std::shared_ptr<const void> content,
+              std::uint32_t fill, const PixelRect& place, bool coversFrame);
+  void ComposeFrame();
+  void Replay(const DrawRecord& draw, const PixelRect& clip);
+  void ForgetFrame();
+  void DropDraws();
+  bool FollowOutput();
 
   platform::TickClock& clock_;
   std::string windowTitle_;
@@ -157,6 +166,22 @@ class SdlSpriteEngine final : public SpriteEngine {
   TextFont font_;
   std::unique_ptr<SdlFonts> fonts_;
   TextCache<TextPicture> texts_{64};
+
+  // This frame's draws and the last composed frame's, each with what keeps its picture alive
+  // until the frame after has been compared with it.
+  std::vector<DrawRecord> draws_;
+  std::vector<std::shared_ptr<const void>> held_;
+  std::vector<DrawRecord> shownDraws_;
+  std::vector<std::shared_ptr<const void>> shownHeld_;
+  std::vector<std::uint16_t> spriteDraws_;  // how often each sprite was drawn in this frame
+  std::uint64_t textDraws_ = 0;
+  std::uint64_t fillDraws_ = 0;
+  FrameChanges changes_;
+  std::optional<DamageGrid> damage_;
+  std::vector<PixelRect> damageRects_;
+  // The frame's pixels no longer hold the last composed frame (a new frame buffer): the next
+  // frame is composed whole.
+  bool frameLost_ = true;
 };
 
 }  // namespace corv::engine

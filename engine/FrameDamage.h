@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/RunPicture.h"
+
+namespace corv::engine {
+
+// What one draw of a frame put where. Two frames' lists of these tell which parts of the
+// frame can differ between them, so that only those parts are composed again.
+struct DrawRecord {
+  enum class Kind : std::uint8_t { kFill, kPicture, kText };
+  // Who drew: the same sprite (or the n-th text, the n-th fill) of the next frame has the same
+  // slot, so a draw is matched with its counterpart of the frame before.
+  std::uint64_t slot = 0;
+  Kind kind = Kind::kFill;
+  const void* content = nullptr;  // the picture drawn; it must outlive both frames' lists
+  std::uint32_t fill = 0;         // the pixel a fill writes
+  PixelRect place;                // where it lands, before any cut at the frame's edges
+  // It covers the whole frame with opaque pixels, so nothing under it shows.
+  bool coversFrame = false;
+};
+
+// The frame divided into tiles, each marked when its pixels may differ from those the frame
+// showed before.
+class DamageGrid {
+ public:
+  static constexpr int kTile = 16;
+
+  DamageGrid(int width, int height);
+
+  void MarkAll();
+  // Marks every tile the rectangle touches; what lies off the frame is ignored.
+  void Mark(const PixelRect& area);
+  bool Empty() const { return marked_ == 0; }
+
+  // The marked area as rectangles one tile row high, each a run of marked tiles cut at the
+  // frame's edges, top to bottom and left to right; the marks are cleared.
+  void TakeRects(std::vector<PixelRect>& rects);
+
+ private:
+  int width_;
+  int height_;
+  int columns_;
+  int rows_;
+  int marked_ = 0;
+  std::vector<std::uint8_t> tiles_;
+};
+
+// Marks in `damage` every part of the frame where `now` may draw other pixels than `before`
+// drew: each draw that is new, gone or changed marks where it lands. A pixel outside the marks
+// is drawn by the same draws in the same order in both frames, over the same opaque base, so
+// it keeps its value. Where that cannot be told (no opaque base at the bottom of the frame,
+// or the order of the draws changed) the whole frame is marked.
+class FrameChanges {
+ public:
+  void Mark(const std::vector<DrawRecord>& before, const std::vector<DrawRecord>& now,
+            DamageGrid& damage);
+
+ private:
+  bool MarkMatchedBySlot(const std::vector<DrawRecord>& before, const std::vector<DrawRecord>& now,
+                         DamageGrid& damage);
+
+  std::unordered_map<std::uint64_t, std::size_t> beforeIndex_;
+  std::vector<bool> beforeMatched_;
+};
+
+}  // namespace corv::engine

@@ -1,0 +1,225 @@
+// A frame composed only where it changed must show exactly what the same frame composed whole
+// shows, however its sprites move, animate, appear, vanish, overlap or leave the frame.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "MediaFiles.h"
+#include "TestClock.h"
+#include "engine/SdlSpriteEngine.h"
+
+namespace corv::engine {
+namespace {
+
+using testing::Rgba;
+using Screen = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+
+// One draw of a frame: a sprite with its picture and place, a text, or a clear.
+struct Draw {
+  enum class Kind { kSprite, kText, kClear } kind = Kind::kSprite;
+  int sprite = 0;  // index into the scene's sprites
+  int frame = 1;
+  int x = 0, y = 0;
+  std::string text;
+  Colour colour = 0;
+};
+using FrameDraws = std::vector<Draw>;
+
+// Pictures of every kind the engine draws: an opaque water that fills the frame, keyed and
+// alpha-blended pictures with two frames each.
+class Scene {
+ public:
+  explicit Scene(const testing::TempFolder& folder) {
+    Write(folder.File("water.bmp"), kWidth, kHeight, 24, [](int x, int y) {
+      return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90};
+    });
+    for (int frame = 1; frame <= 2; ++frame) {
+      const std::string n = std::to_string(frame);
+      Write(folder.File("keyed" + n + ".bmp"), 37, 23, 24, [frame](int x, int y) {
+        return (x + y * frame) % 5 == 0 ? Rgba{255, 0, 255}
+                                        : Rgba{200, static_cast<std::uint8_t>(20 * frame), 40};
+      });
+      Write(folder.File("glass" + n + ".bmp"), 41, 29, 32, [frame](int x, int y) {
+        return Rgba{30, 220, static_cast<std::uint8_t>(100 * frame),
+                    static_cast<std::uint8_t>((x * 13 + y * 7 * frame) % 256)};
+      });
+    }
+    files_ = folder.Path().string();
+  }
+
+  // The scene's sprites created in `engine`: the water, then five of each kind.
+  std::vector<int> CreateIn(SpriteEngine& engine) const {
+    std::vector<int> sprites;
+    sprites.push_back(Create(engine, {"water.bmp"}, kKeyOpaque));
+    for (int i = 0; i < 5; ++i) {
+      sprites.push_back(Create(engine, {"keyed1.bmp", "keyed2.bmp"}, kKeyTransparent));
+      sprites.push_back(Create(engine, {"glass1.bmp", "glass2.bmp"}, kKeyTransparent));
+    }
+    return sprites;
+  }
+
+ private:
+  static void Write(const std::string& file, int width, int height, int bits,
+                    const testing::PixelAt& pixel) {
+    if (bits == 24) {
+      testing::WriteBmp24(file, width, height, pixel);
+    } else {
+      testing::WriteBmp32(file, width, height, pixel);
+    }
+  }
+  int Create(SpriteEngine& engine, const std::vector<std::string>& frames, int key) const {
+    const int sprite = engine.CreateSprite();
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+      engine.LoadSpriteFrame(sprite, static_cast<int>(f) + 1, files_ + "/" + frames[f], key);
+    }
+    return sprite;
+  }
+  std::string files_;
+};
+
+void Show(SpriteEngine& engine, const std::vector<int>& sprites, const FrameDraws& draws) {
+  for (const Draw& d : draws) {
+    switch (d.kind) {
+      case Draw::Kind::kClear:
+        engine.ClearScreen(d.colour);
+        break;
+      case Draw::Kind::kText:
+        engine.SetTextFont("Arial", 18, 30, false, false, false);
+        engine.DrawText(d.text, d.x, d.y, d.colour);
+        break;
+      case Draw::Kind::kSprite: {
+        const int sprite = sprites[static_cast<std::size_t>(d.sprite)];
+        engine.SetSpriteFrame(sprite, d.frame);
+        engine.SetSpriteX(sprite, d.x);
+        engine.SetSpriteY(sprite, d.y);
+        engine.DrawSprite(sprite);
+        break;
+      }
+    }
+  }
+  engine.FlipScreen();
+}
+
+// A run of frames in which every sprite wanders: mostly small steps, now and then a jump
+// (partly or wholly off the frame), a change of picture, a pause, a second draw, and a
+// background that is sometimes a clear instead of the water.
+class Wander {
+ public:
+  FrameDraws Next() {
+    FrameDraws draws;
+    if (random_() % 8 == 0) {
+      draws.push_back({Draw::Kind::kClear, 0, 1, 0, 0, "", static_cast<Colour>(random_() % 3)});
+    } else {
+      draws.push_back({Draw::Kind::kSprite, 0, 1, 0, 0, "", 0});
+    }
+    for (int s = 1; s < static_cast<int>(places_.size()); ++s) {
+      Place& p = places_[static_cast<std::size_t>(s)];
+      const unsigned roll = random_() % 20;
+      if (roll == 0) {
+        p.x = static_cast<int>(random_() % (kWidth + 120)) - 60;
+        p.y = static_cast<int>(random_() % (kHeight + 80)) - 40;
+      } else if (roll < 14) {
+        p.x += static_cast<int>(random_() % 7) - 3;
+        p.y += static_cast<int>(random_() % 5) - 2;
+      }
+      if (random_() % 4 == 0) p.frame = 3 - p.frame;
+      if (random_() % 10 == 0) p.shown = !p.shown;
+      if (p.shown) draws.push_back({Draw::Kind::kSprite, s, p.frame, p.x, p.y, "", 0});
+      if (s == 3 && random_() % 3 == 0) {
+        draws.push_back({Draw::Kind::kSprite, s, 3 - p.frame, p.x + 9, p.y + 4, "", 0});
+      }
+    }
+    if (random_() % 2 == 0) {
+      draws.push_back({Draw::Kind::kText, 0, 1, 12 + static_cast<int>(random_() % 3), 150,
+                       "12:0" + std::to_string(random_() % 3), Rgb(255, 255, 0)});
+    }
+    return draws;
+  }
+
+ private:
+  struct Place {
+    int x = 0, y = 0, frame = 1;
+    bool shown = true;
+  };
+  std::mt19937 random_{20261218};
+  std::vector<Place> places_ = [] {
+    std::vector<Place> places(11);
+    for (std::size_t s = 1; s < places.size(); ++s) {
+      places[s].x = static_cast<int>(s) * 27 - 20;
+      places[s].y = static_cast<int>(s) * 17;
+    }
+    return places;
+  }();
+};
+
+Screen NewScreen() {
+  return Screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888),
+                SDL_FreeSurface);
+}
+
+// The first pixel where two screens differ, or -1.
+long FirstDifference(const SDL_Surface& a, const SDL_Surface& b) {
+  for (int y = 0; y < kHeight; ++y) {
+    const auto* rowA = static_cast<const std::uint32_t*>(a.pixels) + y * a.pitch / 4;
+    const auto* rowB = static_cast<const std::uint32_t*>(b.pixels) + y * b.pitch / 4;
+    for (int x = 0; x < kWidth; ++x) {
+      if ((rowA[x] & 0xFFFFFF) != (rowB[x] & 0xFFFFFF)) return y * kWidth + x;
+    }
+  }
+  return -1;
+}
+
+TEST(SdlFrameChanges, FramesComposedWhereTheyChangedMatchFramesComposedWhole) {
+  testing::TempFolder folder;
+  const Scene scene(folder);
+  testing::StepClock clock;
+  const auto noPointer = [] { return FramePoint{-1, -1}; };
+  Screen screen = NewScreen();
+  SdlSpriteEngine running(clock, screen.get(), noPointer);
+  ASSERT_TRUE(running.OpenDisplay(kWidth, kHeight, 32, ""));
+  const std::vector<int> sprites = scene.CreateIn(running);
+
+  Wander wander;
+  for (int frame = 0; frame < 120; ++frame) {
+    const FrameDraws draws = wander.Next();
+    Show(running, sprites, draws);
+
+    Screen whole = NewScreen();
+    SdlSpriteEngine fresh(clock, whole.get(), noPointer);
+    ASSERT_TRUE(fresh.OpenDisplay(kWidth, kHeight, 32, ""));
+    Show(fresh, scene.CreateIn(fresh), draws);
+    const long at = FirstDifference(*screen, *whole);
+    ASSERT_EQ(at, -1) << "frame " << frame << " differs at x " << at % kWidth << ", y "
+                      << at / kWidth;
+  }
+}
+
+// Without an opaque base a frame's see-through draws land on what the frame before showed;
+// that must not change with what was composed again.
+TEST(SdlFrameChanges, AFrameWithoutAnOpaqueBaseIsComposedWhole) {
+  testing::TempFolder folder;
+  const Scene scene(folder);
+  testing::StepClock clock;
+  Screen screen = NewScreen();
+  SdlSpriteEngine engine(clock, screen.get(), [] { return FramePoint{-1, -1}; });
+  ASSERT_TRUE(engine.OpenDisplay(kWidth, kHeight, 32, ""));
+  const std::vector<int> sprites = scene.CreateIn(engine);
+  const FrameDraws glassOnly = {{Draw::Kind::kSprite, 2, 1, 100, 100, "", 0}};
+  Show(engine, sprites, glassOnly);
+  Screen once = NewScreen();
+  SDL_BlitSurface(screen.get(), nullptr, once.get(), nullptr);
+  Show(engine, sprites, glassOnly);
+  // The same glass drawn a second time over itself: its half-clear pixels grow stronger.
+  EXPECT_NE(FirstDifference(*screen, *once), -1);
+}
+
+}  // namespace
+}  // namespace corv::engine
