@@ -47,6 +47,7 @@ RunPicture RunPicture::Encode(const PixelSource& source, Classify classify) {
     }
   }
   picture.rowStarts_.push_back(static_cast<std::uint32_t>(picture.runs_.size()));
+  picture.FindWidestCopiedRuns();
   picture.solid_ =
       picture.pixels_.size() == static_cast<std::size_t>(picture.width_) * picture.height_ &&
       std::none_of(picture.runs_.begin(), picture.runs_.end(),
@@ -54,6 +55,29 @@ RunPicture RunPicture::Encode(const PixelSource& source, Classify classify) {
   picture.pixels_.shrink_to_fit();
   picture.runs_.shrink_to_fit();
   return picture;
+}
+
+void RunPicture::FindWidestCopiedRuns() {
+  widestCopied_.assign(static_cast<std::size_t>(height_), Span{});
+  for (std::size_t row = 0; row < widestCopied_.size(); ++row) {
+    Span& widest = widestCopied_[row];
+    for (std::uint32_t r = rowStarts_[row]; r < rowStarts_[row + 1]; ++r) {
+      const Run& run = runs_[r];
+      if (!run.blend && run.length > widest.to - widest.from) widest = {run.x, run.x + run.length};
+    }
+  }
+}
+
+bool RunPicture::Hides(const PixelRect& area, int x, int y) const {
+  const PixelRect placed = PixelRect::Placed(x, y, width_, height_);
+  if (area.IsEmpty() || placed.Intersected(area) != area) return false;
+  const long long left = static_cast<long long>(area.left) - x;
+  const long long right = static_cast<long long>(area.right) - x;
+  for (int row = area.top; row < area.bottom; ++row) {
+    const Span& widest = widestCopied_[static_cast<std::size_t>(row - y)];
+    if (widest.from > left || widest.to < right) return false;
+  }
+  return true;
 }
 
 RunPicture RunPicture::Opaque(const PixelSource& source) {

@@ -59,6 +59,10 @@ class RunPicture {
   std::size_t ShownPixels() const { return pixels_.size(); }
   // Every pixel of its rectangle is shown and replaces what lies under it.
   bool IsSolid() const { return solid_; }
+  // Drawn with its top-left corner at (x, y), it replaces every pixel of `area` with one of
+  // its own opaque pixels, so nothing drawn there before it shows. Only the widest opaque run
+  // of each row counts, so an area may be covered and still not be found hidden.
+  bool Hides(const PixelRect& area, int x, int y) const;
 
   // Draws the picture with its top-left corner at (x, y); what lies off the target is cut off.
   void Draw(const PixelTarget& target, int x, int y) const;
@@ -76,6 +80,7 @@ class RunPicture {
 
   template <typename Classify>
   static RunPicture Encode(const PixelSource& source, Classify classify);
+  void FindWidestCopiedRuns();
   void DrawRow(std::uint32_t* row, int left, int right, int x, std::size_t pictureRow) const;
 
   int width_ = 0;
@@ -84,6 +89,11 @@ class RunPicture {
   std::vector<std::uint32_t> pixels_;
   std::vector<Run> runs_;
   std::vector<std::uint32_t> rowStarts_;  // the first run of each row, and one past the last
+  struct Span {
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+  };
+  std::vector<Span> widestCopied_;  // each row's widest run of opaque pixels
 };
 
 }  // namespace corv::engine

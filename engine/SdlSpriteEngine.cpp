@@ -489,7 +489,8 @@ void SdlSpriteEngine::ShowScaled(SDL_Surface& output) {
 }
 
 // Only the parts of the frame where this frame's draws differ from the last frame's are drawn
-// again, tile row by tile row, each with every draw that touches it in the order drawn.
+// again, tile row by tile row; each part from the last draw that hides it wholly, in the order
+// drawn.
 void SdlSpriteEngine::ComposeFrame() {
   if (frameLost_) {
     damage_->MarkAll();
@@ -502,18 +503,39 @@ void SdlSpriteEngine::ComposeFrame() {
     while (end < damageRects_.size() && damageRects_[end].top == damageRects_[first].top) ++end;
     const int top = damageRects_[first].top;
     const int bottom = damageRects_[first].bottom;
+    bandDraws_.clear();
     for (const DrawRecord& draw : draws_) {
-      if (draw.place.top >= bottom || draw.place.bottom <= top) continue;
-      for (std::size_t r = first; r < end; ++r) {
-        if (draw.place.Overlaps(damageRects_[r])) Replay(draw, damageRects_[r]);
-      }
+      if (draw.place.top < bottom && draw.place.bottom > top) bandDraws_.push_back(&draw);
     }
+    for (std::size_t r = first; r < end; ++r) ComposeArea(damageRects_[r]);
     first = end;
   }
   std::swap(shownDraws_, draws_);
   std::swap(shownHeld_, held_);
   DropDraws();
   frameLost_ = false;
+}
+
+void SdlSpriteEngine::ComposeArea(const PixelRect& area) {
+  std::size_t from = bandDraws_.size();
+  while (from > 0 && !Hides(*bandDraws_[from - 1], area)) --from;
+  if (from > 0) --from;
+  for (std::size_t d = from; d < bandDraws_.size(); ++d) {
+    if (bandDraws_[d]->place.Overlaps(area)) Replay(*bandDraws_[d], area);
+  }
+}
+
+bool SdlSpriteEngine::Hides(const DrawRecord& draw, const PixelRect& area) {
+  switch (draw.kind) {
+    case DrawRecord::Kind::kFill:
+      return draw.place.Intersected(area) == area;
+    case DrawRecord::Kind::kPicture:
+      return static_cast<const RunPicture*>(draw.content)
+          ->Hides(area, draw.place.left, draw.place.top);
+    case DrawRecord::Kind::kText:
+      break;
+  }
+  return false;
 }
 
 void SdlSpriteEngine::Replay(const DrawRecord& draw, const PixelRect& clip) {

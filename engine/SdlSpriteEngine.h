@@ -131,6 +131,8 @@ class SdlSpriteEngine final : public SpriteEngine {
   void Record(DrawRecord::Kind kind, std::uint64_t slot, std::shared_ptr<const void> content,
               std::uint32_t fill, const PixelRect& place, bool coversFrame);
   void ComposeFrame();
+  void ComposeArea(const PixelRect& area);
+  static bool Hides(const DrawRecord& draw, const PixelRect& area);
   void Replay(const DrawRecord& draw, const PixelRect& clip);
   void ForgetFrame();
   void DropDraws();
@@ -179,6 +181,7 @@ class SdlSpriteEngine final : public SpriteEngine {
   FrameChanges changes_;
   std::optional<DamageGrid> damage_;
   std::vector<PixelRect> damageRects_;
+  std::vector<const DrawRecord*> bandDraws_;  // the draws that touch the tile row composed
   // The frame's pixels no longer hold the last composed frame (a new frame buffer): the next
   // frame is composed whole.
   bool frameLost_ = true;

@@ -1,5 +1,5 @@
 // The display's start and its scene on the SDL engine: opening the display, loading the 634
-// picture frames of the 464 sprites, and composing one frame.
+// picture frames of the 464 sprites, and composing one whole frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -74,7 +74,9 @@ void BM_LoadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
 
-void BM_ComposeFrame(benchmark::State& state) {
+// Every sprite of the scene and a few texts over a clear whose colour changes at every frame:
+// nothing matches the frame before, so each is composed whole, as after a change of water.
+void BM_ComposeWholeFrame(benchmark::State& state) {
   const Scene& scene = TheScene();
   testing::StepClock clock;
   Screen screen = MakeScreen();
@@ -82,7 +84,10 @@ void BM_ComposeFrame(benchmark::State& state) {
   engine.OpenDisplay(800, 600, 32, "");
   scene.Load(engine);
   const int count = static_cast<int>(scene.sprites.size());
+  Colour clear = 0;
   for (auto _ : state) {
+    clear ^= 1;
+    engine.ClearScreen(clear);
     for (int sprite = 1; sprite <= count; ++sprite) engine.DrawSprite(sprite);
     engine.SetTextFont("Arial", 14, 1, false, false, false);
     engine.DrawText("Welcome to the aquarium", 100, 1, Rgb(255, 255, 0));
@@ -96,7 +101,7 @@ void BM_ComposeFrame(benchmark::State& state) {
   }
   state.counters["draws"] = count;
 }
-BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeWholeFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corv::engine

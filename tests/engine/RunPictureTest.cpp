@@ -120,6 +120,39 @@ TEST_P(RunPictureTest, DrawsAsSdlsRunLengthBlitWhereverItStands) {
   }
 }
 
+// A draw cut to a rectangle changes the pixels inside it as the whole draw does, and no other.
+TEST_P(RunPictureTest, ADrawCutToARectangleChangesOnlyThatRectangle) {
+  const Mode mode = GetParam();
+  const PixelRect clips[] = {
+      {0, 0, 16, 16}, {7, 9, 30, 20}, {-5, -5, 3, 70}, {20, 10, 21, 11}, {10, 10, 10, 30}};
+  unsigned seed = 100;
+  for (const Place& place : {Place{5, 7}, Place{-10, 3}, Place{40, 30}}) {
+    Surface picture = MakePicture(mode, ++seed);
+    const RunPicture runs = Encode(*picture, mode);
+    for (const PixelRect& clip : clips) {
+      SCOPED_TRACE(::testing::Message()
+                   << "at " << place.x << "," << place.y << " cut to " << clip.left << ","
+                   << clip.top << " .. " << clip.right << "," << clip.bottom);
+      Surface whole = NewSurface(kTargetWidth, kTargetHeight, SDL_PIXELFORMAT_RGB888);
+      Surface cut = NewSurface(kTargetWidth, kTargetHeight, SDL_PIXELFORMAT_RGB888);
+      FillTarget(*whole, seed);
+      FillTarget(*cut, seed);
+      runs.Draw({Row(*whole, 0), kTargetWidth, kTargetHeight, whole->pitch / 4}, place.x, place.y);
+      runs.Draw({Row(*cut, 0), kTargetWidth, kTargetHeight, cut->pitch / 4}, place.x, place.y,
+                clip);
+      Surface untouched = NewSurface(kTargetWidth, kTargetHeight, SDL_PIXELFORMAT_RGB888);
+      FillTarget(*untouched, seed);
+      for (int y = 0; y < kTargetHeight; ++y) {
+        for (int x = 0; x < kTargetWidth; ++x) {
+          const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+          ASSERT_EQ(Row(*cut, y)[x], inside ? Row(*whole, y)[x] : Row(*untouched, y)[x])
+              << "pixel " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKindOfPicture, RunPictureTest,
                          ::testing::Values(Mode::kOpaque, Mode::kKeyed, Mode::kBlended));
 
@@ -132,6 +165,38 @@ TEST(RunPicture, KeepsItsFullSizeButOnlyTheShownPixels) {
   EXPECT_EQ(runs.Width(), 5);
   EXPECT_EQ(runs.Height(), 4);
   EXPECT_EQ(runs.ShownPixels(), 1u);
+}
+
+// Only an area every pixel of which the picture replaces with an opaque one of its own is hidden
+// by it: not one that reaches a clear or a half-clear pixel or lies partly outside the picture.
+TEST(RunPicture, HidesOnlyAreasItCoversWithOpaquePixels) {
+  // 10 x 6 at (100, 50): a clear border one pixel wide, a half-clear pixel at (6, 3).
+  Surface picture = NewSurface(10, 6, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      const bool border = x == 0 || y == 0 || x == 9 || y == 5;
+      Row(*picture, y)[x] = border ? 0 : x == 6 && y == 3 ? 0x80336699u : 0xFF336699u;
+    }
+  }
+  const RunPicture runs = Encode(*picture, Mode::kBlended);
+  struct Case {
+    PixelRect area;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {{101, 51, 106, 55}, true},   // the opaque block left of the half-clear pixel
+      {{101, 51, 109, 53}, true},   // the rows above it
+      {{101, 51, 109, 54}, false},  // over it
+      {{100, 51, 103, 53}, false},  // over the clear border
+      {{101, 51, 103, 57}, false},  // below the picture
+      {{95, 40, 103, 53}, false},   // partly outside
+      {{102, 52, 102, 53}, false},  // empty
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(runs.Hides(c.area, 100, 50), c.hidden)
+        << c.area.left << "," << c.area.top << " .. " << c.area.right << "," << c.area.bottom;
+  }
+  EXPECT_FALSE(runs.IsSolid());
 }
 
 }  // namespace

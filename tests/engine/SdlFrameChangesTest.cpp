@@ -34,7 +34,8 @@ struct Draw {
 using FrameDraws = std::vector<Draw>;
 
 // Pictures of every kind the engine draws: an opaque water that fills the frame, keyed and
-// alpha-blended pictures with two frames each.
+// alpha-blended pictures with two frames each, and keyed blocks whose solid middle hides what
+// lies under it.
 class Scene {
  public:
   explicit Scene(const testing::TempFolder& folder) {
@@ -52,16 +53,21 @@ class Scene {
                     static_cast<std::uint8_t>((x * 13 + y * 7 * frame) % 256)};
       });
     }
+    Write(folder.File("block.bmp"), 160, 120, 24, [](int x, int y) {
+      return x < 3 || y < 2 || x > 110 ? Rgba{255, 0, 255}
+                                       : Rgba{10, 40, static_cast<std::uint8_t>(x)};
+    });
     files_ = folder.Path().string();
   }
 
-  // The scene's sprites created in `engine`: the water, then five of each kind.
+  // The scene's sprites created in `engine`: the water, then four of each kind.
   std::vector<int> CreateIn(SpriteEngine& engine) const {
     std::vector<int> sprites;
     sprites.push_back(Create(engine, {"water.bmp"}, kKeyOpaque));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
       sprites.push_back(Create(engine, {"keyed1.bmp", "keyed2.bmp"}, kKeyTransparent));
       sprites.push_back(Create(engine, {"glass1.bmp", "glass2.bmp"}, kKeyTransparent));
+      sprites.push_back(Create(engine, {"block.bmp", "block.bmp"}, kKeyTransparent));
     }
     return sprites;
   }
@@ -151,7 +157,7 @@ class Wander {
   };
   std::mt19937 random_{20261218};
   std::vector<Place> places_ = [] {
-    std::vector<Place> places(11);
+    std::vector<Place> places(13);
     for (std::size_t s = 1; s < places.size(); ++s) {
       places[s].x = static_cast<int>(s) * 27 - 20;
       places[s].y = static_cast<int>(s) * 17;
@@ -177,7 +183,10 @@ long FirstDifference(const SDL_Surface& a, const SDL_Surface& b) {
   return -1;
 }
 
-TEST(SdlFrameChanges, FramesComposedWhereTheyChangedMatchFramesComposedWhole) {
+// Shows each frame `next` makes on one running engine, and checks it against the same frame
+// on a fresh engine, which composes it whole.
+template <typename NextFrame>
+void ExpectEachFrameAsComposedWhole(int frames, NextFrame next) {
   testing::TempFolder folder;
   const Scene scene(folder);
   testing::StepClock clock;
@@ -187,9 +196,8 @@ TEST(SdlFrameChanges, FramesComposedWhereTheyChangedMatchFramesComposedWhole) {
   ASSERT_TRUE(running.OpenDisplay(kWidth, kHeight, 32, ""));
   const std::vector<int> sprites = scene.CreateIn(running);
 
-  Wander wander;
-  for (int frame = 0; frame < 120; ++frame) {
-    const FrameDraws draws = wander.Next();
+  for (int frame = 0; frame < frames; ++frame) {
+    const FrameDraws draws = next(frame);
     Show(running, sprites, draws);
 
     Screen whole = NewScreen();
@@ -200,6 +208,21 @@ TEST(SdlFrameChanges, FramesComposedWhereTheyChangedMatchFramesComposedWhole) {
     ASSERT_EQ(at, -1) << "frame " << frame << " differs at x " << at % kWidth << ", y "
                       << at / kWidth;
   }
+}
+
+TEST(SdlFrameChanges, FramesComposedWhereTheyChangedMatchFramesComposedWhole) {
+  Wander wander;
+  ExpectEachFrameAsComposedWhole(120, [&wander](int) { return wander.Next(); });
+}
+
+// A small sprite passes under a still block, from its solid middle out past its clear side:
+// where the block is clear the sprite must show, where it is solid nothing under it may.
+TEST(SdlFrameChanges, ADrawUnderASolidPictureShowsOnlyWhereThePictureIsClear) {
+  ExpectEachFrameAsComposedWhole(70, [](int frame) {
+    return FrameDraws{{Draw::Kind::kSprite, 0, 1, 0, 0, "", 0},
+                      {Draw::Kind::kSprite, 1, 1 + frame % 2, 90 + frame, 50 + frame % 3, "", 0},
+                      {Draw::Kind::kSprite, 3, 1, 32, 32, "", 0}};
+  });
 }
 
 // Without an opaque base a frame's see-through draws land on what the frame before showed;
