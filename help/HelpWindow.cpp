@@ -12,7 +12,9 @@
 #include <QStyleFactory>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 #include <optional>
@@ -32,6 +34,11 @@ constexpr const char* kCaption = "Corvellanth3  HELP";
 constexpr const char* kHeading = "HELP TOPICS";
 constexpr double kHeadingPoints = 14.25;
 constexpr double kTwipsPerInch = 1440.0;
+
+// A topic's first part fills the view's first pages; a long topic reads the rest a part at a
+// time while the window stays free for the user.
+constexpr std::size_t kFirstPartParagraphs = 120;
+constexpr std::size_t kPartParagraphs = 400;
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -72,8 +79,14 @@ HelpWindow::HelpWindow(QString topicFolder, QWidget* parent)
     : QWidget(parent), topicFolder_(std::move(topicFolder)) {
   setWindowTitle(QString::fromLatin1(kCaption));
   CreateControls();
+  readingTimer_ = new QTimer(this);
+  readingTimer_->setSingleShot(true);
+  readingTimer_->setInterval(0);
+  connect(readingTimer_, &QTimer::timeout, this, [this] { ReadNextPart(); });
   Form_Load();
 }
+
+HelpWindow::~HelpWindow() { StopReading(); }
 
 void HelpWindow::CreateControls() {
   resize(Pixels(kDesignClientWidth), Pixels(kDesignClientHeight));
@@ -145,6 +158,7 @@ void HelpWindow::Form_Resize() {
 }
 
 void HelpWindow::TreeView1_NodeClick(QTreeWidgetItem* node) {
+  StopReading();
   const QByteArray text = node->text(0).toUtf8();
   const std::optional<std::string_view> file =
       TopicFileFor(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
@@ -166,10 +180,53 @@ void HelpWindow::ShowTopicFile(const QString& path) {
     ShowPlainText(DecodeWindows1252(content));
     return;
   }
-  ReadRtf(content, *richTextBox1_->document(),
-          RtfReadOptions{.pixelsPerTwip = DotsPerInch() / kTwipsPerInch});
-  richTextBox1_->moveCursor(QTextCursor::Start);
+  // The topic is read into a document of its own and then shown: a document read into the
+  // view would be laid out whole at once, where a new one is laid out as it is seen.
+  readingDocument_ = new QTextDocument(this);
+  readingDocument_->setDefaultFont(richTextBox1_->document()->defaultFont());
+  reading_ =
+      std::make_unique<RtfReading>(bytes->toStdString(), *readingDocument_,
+                                   RtfReadOptions{.pixelsPerTwip = DotsPerInch() / kTwipsPerInch});
+  if (reading_->Continue(kFirstPartParagraphs)) {
+    FinishReading(0);
+    return;
+  }
+  // Until the whole topic is read the view shows a copy of its beginning.
+  ShowDocument(readingDocument_->clone(this));
   richTextBox1_->verticalScrollBar()->setValue(0);
+  readingTimer_->start();
+}
+
+void HelpWindow::ReadNextPart() {
+  if (!reading_) return;
+  if (reading_->Continue(kPartParagraphs)) {
+    FinishReading(richTextBox1_->verticalScrollBar()->value());
+  } else {
+    readingTimer_->start();
+  }
+}
+
+// The whole topic is shown, scrolled as far as `scrolled`: where the reader had scrolled its
+// beginning to.
+void HelpWindow::FinishReading(int scrolled) {
+  reading_.reset();
+  QTextDocument* whole = std::exchange(readingDocument_, nullptr);
+  ShowDocument(whole);
+  richTextBox1_->moveCursor(QTextCursor::Start);
+  richTextBox1_->verticalScrollBar()->setValue(scrolled);
+}
+
+void HelpWindow::StopReading() {
+  if (readingTimer_) readingTimer_->stop();
+  reading_.reset();
+  delete std::exchange(readingDocument_, nullptr);
+}
+
+// The view shows `document` from now on; the topic document it showed before is let go.
+void HelpWindow::ShowDocument(QTextDocument* document) {
+  QTextDocument* previous = std::exchange(shownDocument_, document);
+  richTextBox1_->setDocument(document);
+  delete previous;
 }
 
 void HelpWindow::ShowPlainText(const QString& text) {

@@ -2,19 +2,25 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
+class QTextDocument;
 class QTextEdit;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace corv::help {
+
+class RtfReading;
 
 // The help window: the topic tree on the left, the topic's document on the right and the
 // heading above the tree. Its topic files are read from `topicFolder`.
 class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QString topicFolder, QWidget* parent = nullptr);
+  ~HelpWindow() override;
 
   QLabel* Label1() const { return label1_; }
   QTreeWidget* TreeView1() const { return treeView1_; }
@@ -35,6 +41,10 @@ class HelpWindow : public QWidget {
   void CentreOnScreen();
   void ShowTopicFile(const QString& path);
   void ShowPlainText(const QString& text);
+  void ShowDocument(QTextDocument* document);
+  void ReadNextPart();
+  void FinishReading(int scrolled);
+  void StopReading();
   double DotsPerInch() const;
   int Pixels(int twips) const;
   int Twips(int pixels) const;
@@ -44,6 +54,13 @@ class HelpWindow : public QWidget {
   QTreeWidget* treeView1_ = nullptr;
   QTextEdit* richTextBox1_ = nullptr;
   bool centred_ = false;
+
+  // A topic being read: its document is shown once it is whole. The view shows topic
+  // documents of the window's own, and the one it shows is let go when another replaces it.
+  std::unique_ptr<RtfReading> reading_;
+  QTextDocument* readingDocument_ = nullptr;
+  QTextDocument* shownDocument_ = nullptr;
+  QTimer* readingTimer_ = nullptr;
 };
 
 }  // namespace corv::help

@@ -285,6 +285,10 @@ std::optional<char16_t> SymbolGlyph(const QString& font, unsigned char byte) {
   return std::nullopt;
 }
 
+}  // namespace
+
+namespace detail {
+
 class RtfParser {
  public:
   RtfParser(std::string_view bytes, QTextDocument& doc, const RtfReadOptions& options)
@@ -292,12 +296,22 @@ class RtfParser {
     stack_.push_back(GroupState{});
   }
 
-  // One edit block for the whole document: the document is told of the change once.
-  void Run() {
+  // Reads on until `paragraphs` more paragraphs are in the document or the document has
+  // ended; true once it has. One edit block for each part: the document is told of the
+  // change once.
+  bool Read(std::size_t paragraphs) {
+    if (done_) return true;
     cursor_.beginEditBlock();
-    while (pos_ < bytes_.size() && !finished_) Step();
-    Finish();
+    const std::size_t goal = paragraphs > std::numeric_limits<std::size_t>::max() - emitted_
+                                 ? std::numeric_limits<std::size_t>::max()
+                                 : emitted_ + paragraphs;
+    while (pos_ < bytes_.size() && !finished_ && emitted_ < goal) Step();
+    if (pos_ >= bytes_.size() || finished_) {
+      Finish();
+      done_ = true;
+    }
     cursor_.endEditBlock();
+    return done_;
   }
 
  private:
@@ -793,6 +807,7 @@ class RtfParser {
       cursor_.insertBlock(format);
     }
     InsertRuns();
+    ++emitted_;
   }
 
   // Every insertion costs the document the same whatever its length, and the document joins
@@ -927,19 +942,34 @@ class RtfParser {
   std::optional<QTextCharFormat> lastCharFormat_;  // of the last text put in the document
   std::optional<char16_t> highSurrogate_;
   bool emittedParagraph_ = false;
+  std::size_t emitted_ = 0;  // paragraphs put in the document
+  bool done_ = false;
   ParaState currentPara_;
 };
 
-}  // namespace
+}  // namespace detail
 
 bool IsRichText(std::string_view bytes) { return bytes.starts_with("{\\rtf"); }
 
 void ReadRtf(std::string_view bytes, QTextDocument& doc, const RtfReadOptions& options) {
-  const bool undo = doc.isUndoRedoEnabled();
+  RtfReading reading(std::string(bytes), doc, options);
+  reading.Continue(std::numeric_limits<std::size_t>::max());
+}
+
+RtfReading::RtfReading(std::string bytes, QTextDocument& doc, const RtfReadOptions& options)
+    : bytes_(std::move(bytes)), doc_(doc), undo_(doc.isUndoRedoEnabled()) {
   doc.setUndoRedoEnabled(false);
   doc.clear();
-  RtfParser(bytes, doc, options).Run();
-  doc.setUndoRedoEnabled(undo);
+  parser_ = std::make_unique<detail::RtfParser>(bytes_, doc, options);
+}
+
+RtfReading::~RtfReading() = default;
+
+bool RtfReading::Continue(std::size_t paragraphs) {
+  if (finished_) return true;
+  finished_ = parser_->Read(paragraphs);
+  if (finished_) doc_.setUndoRedoEnabled(undo_);
+  return finished_;
 }
 
 }  // namespace corv::help

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
 
 class QTextDocument;
 
 namespace corv::help {
+
+namespace detail {
+class RtfParser;
+}
 
 // Whether the bytes are a rich-text document, decided as the rich-text view decides it:
 // the text begins with "{\rtf". Anything else is shown as plain text.
@@ -24,5 +31,28 @@ struct RtfReadOptions {
 // Any input ends in bounded time with whatever text could be read: braces that do not
 // balance, unknown or truncated control words and huge numbers are taken in their stride.
 void ReadRtf(std::string_view bytes, QTextDocument& doc, const RtfReadOptions& options = {});
+
+// The same reading a part at a time, so that a long document can be read between other work.
+// The document is emptied at the start and takes each part as it is read; it must outlive
+// the reading. Undo stays off in the document until the reading has finished.
+class RtfReading {
+ public:
+  RtfReading(std::string bytes, QTextDocument& doc, const RtfReadOptions& options = {});
+  ~RtfReading();
+  RtfReading(const RtfReading&) = delete;
+  RtfReading& operator=(const RtfReading&) = delete;
+
+  // Reads on until `paragraphs` more paragraphs are in the document, or to its end; true once
+  // the whole document is in.
+  bool Continue(std::size_t paragraphs);
+  bool Finished() const { return finished_; }
+
+ private:
+  std::string bytes_;
+  QTextDocument& doc_;
+  bool undo_;
+  std::unique_ptr<detail::RtfParser> parser_;
+  bool finished_ = false;
+};
 
 }  // namespace corv::help

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
+#include <memory>
 #include <string>
 
+#include "help/HelpWindow.h"
 #include "help/RtfReader.h"
 
 namespace {
@@ -67,20 +71,67 @@ void BM_ReadIntoDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadIntoDocument)->Unit(benchmark::kMillisecond);
 
-// The same document into the help window's kind of view, up to the moment its first page
-// is painted. The view lays out the rest of a long document in the background.
-void BM_ReadIntoView(benchmark::State& state) {
-  QTextEdit view;
-  view.setReadOnly(true);
-  view.resize(550, 400);
-  view.show();
+// The help window with the document as one of its topics, as a user opens it.
+class WindowWithTopic {
+ public:
+  explicit WindowWithTopic(const std::string& topic) {
+    QFile file(folder_.filePath(QStringLiteral("Fish.rtf")));
+    if (file.open(QIODevice::WriteOnly))
+      file.write(topic.data(), static_cast<qint64>(topic.size()));
+    window_ = std::make_unique<corv::help::HelpWindow>(folder_.path());
+    window_->show();
+    node_ = window_->TreeView1()
+                ->findItems(QStringLiteral("Fish Tab"), Qt::MatchExactly | Qt::MatchRecursive)
+                .value(0);
+  }
+  bool Ready() const { return node_ && window_->RichTextBox1()->isVisible(); }
+  void Click() { window_->TreeView1_NodeClick(node_); }
+  QTextEdit& View() { return *window_->RichTextBox1(); }
+
+ private:
+  QTemporaryDir folder_;
+  std::unique_ptr<corv::help::HelpWindow> window_;
+  QTreeWidgetItem* node_ = nullptr;
+};
+
+// A click on the topic up to the moment the view has painted its first page; the window reads
+// the rest of a long topic a part at a time after that.
+void BM_ShowTopicFirstPage(benchmark::State& state) {
+  WindowWithTopic window(Document());
+  if (!window.Ready()) {
+    state.SkipWithError("the help window did not open");
+    return;
+  }
   for (auto _ : state) {
-    corv::help::ReadRtf(Document(), *view.document());
-    view.viewport()->repaint();
+    window.Click();
+    window.View().viewport()->repaint();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
 }
-BENCHMARK(BM_ReadIntoView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowTopicFirstPage)->Unit(benchmark::kMillisecond);
+
+// A click on the topic up to the moment the view holds the whole document and has painted it.
+void BM_ShowWholeTopic(benchmark::State& state) {
+  WindowWithTopic window(Document());
+  if (!window.Ready()) {
+    state.SkipWithError("the help window did not open");
+    return;
+  }
+  const int wholeBlocks = [] {
+    QTextDocument doc;
+    corv::help::ReadRtf(Document(), doc);
+    return doc.blockCount();
+  }();
+  for (auto _ : state) {
+    window.Click();
+    while (window.View().document()->blockCount() < wholeBlocks) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    window.View().viewport()->repaint();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
+}
+BENCHMARK(BM_ShowWholeTopic)->Unit(benchmark::kMillisecond);
 
 // Our own topic documents one after another up to 1 MB: text as the help viewer meets it.
 const std::string& TopicsDocument() {

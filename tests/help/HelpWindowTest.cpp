@@ -209,6 +209,52 @@ TEST_F(HelpWindowTest, ANewTopicStartsAtItsTop) {
   EXPECT_EQ(view()->verticalScrollBar()->value(), 0);
 }
 
+// A topic of `paragraphs` numbered paragraphs, "Paragraph 0" first.
+QByteArray NumberedTopic(int paragraphs) {
+  QByteArray topic = "{\\rtf1 ";
+  for (int i = 0; i < paragraphs; ++i) topic += "Paragraph " + QByteArray::number(i) + "\\par ";
+  return topic + "}";
+}
+
+// Lets the window work until `done` holds, for at most five seconds.
+template <typename Done>
+bool ProcessEventsUntil(Done done) {
+  for (int i = 0; i < 5000 && !done(); ++i) QTest::qWait(1);
+  return done();
+}
+
+// A long topic shows its beginning at once and then, read a part at a time while the window
+// goes on answering, the whole of it, scrolled where the reader had scrolled the beginning.
+TEST_F(HelpWindowTest, ALongTopicShowsItsBeginningAtOnceAndThenTheWhole) {
+  WriteTopic("Fish.rtf", NumberedTopic(3000));
+  Click("Fish Tab");
+  const QTextDocument* beginning = view()->document();
+  EXPECT_EQ(beginning->begin().text().toStdString(), "Paragraph 0");
+  EXPECT_LT(beginning->blockCount(), 3000);
+  view()->verticalScrollBar()->setValue(40);
+  const int scrolled = view()->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+
+  ASSERT_TRUE(ProcessEventsUntil([&] { return view()->document()->blockCount() == 3000; }));
+  EXPECT_EQ(view()->document()->begin().text().toStdString(), "Paragraph 0");
+  EXPECT_EQ(view()->document()->lastBlock().text().toStdString(), "Paragraph 2999");
+  EXPECT_EQ(view()->verticalScrollBar()->value(), scrolled);
+}
+
+TEST_F(HelpWindowTest, AClickWhileALongTopicIsReadShowsTheTopicClicked) {
+  WriteTopic("Fish.rtf", NumberedTopic(3000));
+  WriteTopic("water.rtf", "{\\rtf1 Water\\par}");
+  Click("Fish Tab");
+  Click("Water Tab");
+  QTest::qWait(200);
+  EXPECT_EQ(ViewText(), "Water");
+  Click("Fish Tab");
+  Click("Restore Factory Settings");
+  Click("Add/Remove");
+  QTest::qWait(200);
+  EXPECT_EQ(ViewText(), "Select a Sub-Menu");
+}
+
 // Resizing, in pixels that are whole twips at the offscreen screen's 96 dots per inch.
 class HelpWindowResize : public HelpWindowTest {
  protected:

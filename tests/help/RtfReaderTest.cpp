@@ -425,4 +425,41 @@ TEST_F(Reader, ByteSoupEnds) {
 }
 
 }  // namespace
+// Read a paragraph at a time, a document comes out as read in one go: groups, character and
+// paragraph state, a Unicode fallback and a text without a closing \par carry across parts.
+TEST(RtfReadingInParts, GivesTheDocumentReadInOneGo) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\uc1{\\fonttbl{\\f0 Verdana;}{\\f1 Courier New;}}"
+      "{\\colortbl;\\red0\\green0\\blue128;}"
+      "\\pard\\qc\\sa120 {\\b Title\\par}"
+      "\\pard\\li480\\fi-280 {\\i one\\par two \\u8364?\\par\\cf1 three}\\par "
+      "\\f1 caf\\'e9\\line end}";
+  QTextDocument whole;
+  ReadRtf(rtf, whole);
+  for (const std::size_t part : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+    QTextDocument doc;
+    RtfReading reading(rtf, doc);
+    int parts = 1;
+    while (!reading.Continue(part)) ++parts;
+    EXPECT_TRUE(reading.Finished());
+    EXPECT_GT(parts, 1) << part;
+    EXPECT_EQ(Utf8(doc.toHtml()), Utf8(whole.toHtml())) << "parts of " << part;
+  }
+}
+
+TEST(RtfReadingInParts, EmptiesTheDocumentFirstAndTurnsUndoBackOnAtTheEnd) {
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("old text"));
+  ASSERT_TRUE(doc.isUndoRedoEnabled());
+  RtfReading reading("{\\rtf1 one\\par two\\par three}", doc);
+  EXPECT_TRUE(doc.toPlainText().isEmpty());
+  EXPECT_FALSE(reading.Continue(1));
+  EXPECT_EQ(Utf8(doc.toPlainText()), "one");
+  EXPECT_FALSE(doc.isUndoRedoEnabled());
+  EXPECT_TRUE(reading.Continue(5));
+  EXPECT_EQ(Utf8(doc.toPlainText()), "one\ntwo\nthree");
+  EXPECT_TRUE(doc.isUndoRedoEnabled());
+  EXPECT_TRUE(reading.Continue(1)) << "a finished reading stays finished";
+}
+
 }  // namespace corv::help
