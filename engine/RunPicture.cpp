@@ -68,16 +68,18 @@ void RunPicture::FindWidestCopiedRuns() {
   }
 }
 
-bool RunPicture::Hides(const PixelRect& area, int x, int y) const {
+RunPicture::Columns RunPicture::OpaqueColumns(int top, int bottom, int x, int y) const {
   const PixelRect placed = PixelRect::Placed(x, y, width_, height_);
-  if (area.IsEmpty() || placed.Intersected(area) != area) return false;
-  const long long left = static_cast<long long>(area.left) - x;
-  const long long right = static_cast<long long>(area.right) - x;
-  for (int row = area.top; row < area.bottom; ++row) {
+  if (top >= bottom || top < placed.top || bottom > placed.bottom) return {};
+  long long left = std::numeric_limits<int>::min();
+  long long right = std::numeric_limits<int>::max();
+  for (int row = top; row < bottom && left < right; ++row) {
     const Span& widest = widestCopied_[static_cast<std::size_t>(row - y)];
-    if (widest.from > left || widest.to < right) return false;
+    left = std::max<long long>(left, static_cast<long long>(x) + widest.from);
+    right = std::min<long long>(right, static_cast<long long>(x) + widest.to);
   }
-  return true;
+  if (left >= right) return {};
+  return {static_cast<int>(left), static_cast<int>(right)};
 }
 
 RunPicture RunPicture::Opaque(const PixelSource& source) {

@@ -59,10 +59,16 @@ class RunPicture {
   std::size_t ShownPixels() const { return pixels_.size(); }
   // Every pixel of its rectangle is shown and replaces what lies under it.
   bool IsSolid() const { return solid_; }
-  // Drawn with its top-left corner at (x, y), it replaces every pixel of `area` with one of
-  // its own opaque pixels, so nothing drawn there before it shows. Only the widest opaque run
-  // of each row counts, so an area may be covered and still not be found hidden.
-  bool Hides(const PixelRect& area, int x, int y) const;
+  // Drawn with its top-left corner at (x, y): the columns left .. right - 1 of the target
+  // where it shows an opaque pixel on every row from `top` to `bottom` - 1, so that nothing
+  // drawn there before it shows. Empty (right <= left) where those rows reach beyond the
+  // picture. Only the widest opaque run of each row counts, so a column may be covered and
+  // still be left out.
+  struct Columns {
+    int left = 0;
+    int right = 0;
+  };
+  Columns OpaqueColumns(int top, int bottom, int x, int y) const;
 
   // Draws the picture with its top-left corner at (x, y); what lies off the target is cut off.
   void Draw(const PixelTarget& target, int x, int y) const;

@@ -489,7 +489,7 @@ void SdlSpriteEngine::ShowScaled(SDL_Surface& output) {
 }
 
 // Only the parts of the frame where this frame's draws differ from the last frame's are drawn
-// again, tile row by tile row; each part from the last draw that hides it wholly, in the order
+// again, tile row by tile row; each tile from the last draw that hides it wholly, in the order
 // drawn.
 void SdlSpriteEngine::ComposeFrame() {
   if (frameLost_) {
@@ -501,13 +501,7 @@ void SdlSpriteEngine::ComposeFrame() {
   for (std::size_t first = 0; first < damageRects_.size();) {
     std::size_t end = first;
     while (end < damageRects_.size() && damageRects_[end].top == damageRects_[first].top) ++end;
-    const int top = damageRects_[first].top;
-    const int bottom = damageRects_[first].bottom;
-    bandDraws_.clear();
-    for (const DrawRecord& draw : draws_) {
-      if (draw.place.top < bottom && draw.place.bottom > top) bandDraws_.push_back(&draw);
-    }
-    for (std::size_t r = first; r < end; ++r) ComposeArea(damageRects_[r]);
+    ComposeBand(first, end);
     first = end;
   }
   std::swap(shownDraws_, draws_);
@@ -516,26 +510,63 @@ void SdlSpriteEngine::ComposeFrame() {
   frameLost_ = false;
 }
 
-void SdlSpriteEngine::ComposeArea(const PixelRect& area) {
-  std::size_t from = bandDraws_.size();
-  while (from > 0 && !Hides(*bandDraws_[from - 1], area)) --from;
-  if (from > 0) --from;
-  for (std::size_t d = from; d < bandDraws_.size(); ++d) {
+// The changed rectangles first .. end - 1 of one tile row. Neighbouring tiles that start at the
+// same draw are composed together.
+void SdlSpriteEngine::ComposeBand(std::size_t firstRect, std::size_t endRect) {
+  const int top = damageRects_[firstRect].top;
+  const int bottom = damageRects_[firstRect].bottom;
+  bandDraws_.clear();
+  bandOpaque_.clear();
+  for (const DrawRecord& draw : draws_) {
+    if (draw.place.top >= bottom || draw.place.bottom <= top) continue;
+    bandDraws_.push_back(&draw);
+    bandOpaque_.push_back(OpaqueColumns(draw, top, bottom));
+  }
+  constexpr int kTile = DamageGrid::kTile;
+  for (std::size_t r = firstRect; r < endRect; ++r) {
+    const PixelRect& rect = damageRects_[r];
+    int left = rect.left;
+    std::size_t from = FirstShownDraw(left, std::min(left + kTile, rect.right));
+    for (int tile = left + kTile; tile < rect.right; tile += kTile) {
+      const std::size_t tileFrom = FirstShownDraw(tile, std::min(tile + kTile, rect.right));
+      if (tileFrom == from) continue;
+      ComposeArea({left, top, tile, bottom}, from);
+      left = tile;
+      from = tileFrom;
+    }
+    ComposeArea({left, top, rect.right, bottom}, from);
+  }
+}
+
+// The last of the tile row's draws that hides the columns left .. right - 1 wholly; the first
+// draw where none does.
+std::size_t SdlSpriteEngine::FirstShownDraw(int left, int right) const {
+  for (std::size_t d = bandDraws_.size(); d > 0; --d) {
+    const RunPicture::Columns& opaque = bandOpaque_[d - 1];
+    if (opaque.left <= left && opaque.right >= right) return d - 1;
+  }
+  return 0;
+}
+
+void SdlSpriteEngine::ComposeArea(const PixelRect& area, std::size_t fromDraw) {
+  for (std::size_t d = fromDraw; d < bandDraws_.size(); ++d) {
     if (bandDraws_[d]->place.Overlaps(area)) Replay(*bandDraws_[d], area);
   }
 }
 
-bool SdlSpriteEngine::Hides(const DrawRecord& draw, const PixelRect& area) {
+RunPicture::Columns SdlSpriteEngine::OpaqueColumns(const DrawRecord& draw, int top, int bottom) {
   switch (draw.kind) {
     case DrawRecord::Kind::kFill:
-      return draw.place.Intersected(area) == area;
+      return top >= draw.place.top && bottom <= draw.place.bottom
+                 ? RunPicture::Columns{draw.place.left, draw.place.right}
+                 : RunPicture::Columns{};
     case DrawRecord::Kind::kPicture:
       return static_cast<const RunPicture*>(draw.content)
-          ->Hides(area, draw.place.left, draw.place.top);
+          ->OpaqueColumns(top, bottom, draw.place.left, draw.place.top);
     case DrawRecord::Kind::kText:
       break;
   }
-  return false;
+  return {};
 }
 
 void SdlSpriteEngine::Replay(const DrawRecord& draw, const PixelRect& clip) {

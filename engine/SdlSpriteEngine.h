@@ -131,8 +131,10 @@ class SdlSpriteEngine final : public SpriteEngine {
   void Record(DrawRecord::Kind kind, std::uint64_t slot, std::shared_ptr<const void> content,
               std::uint32_t fill, const PixelRect& place, bool coversFrame);
   void ComposeFrame();
-  void ComposeArea(const PixelRect& area);
-  static bool Hides(const DrawRecord& draw, const PixelRect& area);
+  void ComposeBand(std::size_t firstRect, std::size_t endRect);
+  std::size_t FirstShownDraw(int left, int right) const;
+  void ComposeArea(const PixelRect& area, std::size_t fromDraw);
+  static RunPicture::Columns OpaqueColumns(const DrawRecord& draw, int top, int bottom);
   void Replay(const DrawRecord& draw, const PixelRect& clip);
   void ForgetFrame();
   void DropDraws();
@@ -181,7 +183,10 @@ class SdlSpriteEngine final : public SpriteEngine {
   FrameChanges changes_;
   std::optional<DamageGrid> damage_;
   std::vector<PixelRect> damageRects_;
-  std::vector<const DrawRecord*> bandDraws_;  // the draws that touch the tile row composed
+  // The draws that touch the tile row being composed, and where each hides what lies under
+  // it across the whole row.
+  std::vector<const DrawRecord*> bandDraws_;
+  std::vector<RunPicture::Columns> bandOpaque_;
   // The frame's pixels no longer hold the last composed frame (a new frame buffer): the next
   // frame is composed whole.
   bool frameLost_ = true;

@@ -167,9 +167,9 @@ TEST(RunPicture, KeepsItsFullSizeButOnlyTheShownPixels) {
   EXPECT_EQ(runs.ShownPixels(), 1u);
 }
 
-// Only an area every pixel of which the picture replaces with an opaque one of its own is hidden
-// by it: not one that reaches a clear or a half-clear pixel or lies partly outside the picture.
-TEST(RunPicture, HidesOnlyAreasItCoversWithOpaquePixels) {
+// Only the columns where every row asked for shows an opaque pixel hide what lies under the
+// picture: not those that reach a clear or a half-clear pixel, nor rows beyond the picture.
+TEST(RunPicture, TellsTheColumnsItHidesWithOpaquePixels) {
   // 10 x 6 at (100, 50): a clear border one pixel wide, a half-clear pixel at (6, 3).
   Surface picture = NewSurface(10, 6, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < 6; ++y) {
@@ -180,21 +180,28 @@ TEST(RunPicture, HidesOnlyAreasItCoversWithOpaquePixels) {
   }
   const RunPicture runs = Encode(*picture, Mode::kBlended);
   struct Case {
-    PixelRect area;
-    bool hidden;
+    const char* what;
+    int top, bottom;
+    int left, right;  // right <= left: nothing hidden
   };
   const Case cases[] = {
-      {{101, 51, 106, 55}, true},   // the opaque block left of the half-clear pixel
-      {{101, 51, 109, 53}, true},   // the rows above it
-      {{101, 51, 109, 54}, false},  // over it
-      {{100, 51, 103, 53}, false},  // over the clear border
-      {{101, 51, 103, 57}, false},  // below the picture
-      {{95, 40, 103, 53}, false},   // partly outside
-      {{102, 52, 102, 53}, false},  // empty
+      {"the rows above the half-clear pixel", 51, 53, 101, 109},
+      {"down to it: only the wider part left of it", 51, 55, 101, 106},
+      {"one row", 52, 53, 101, 109},
+      {"the clear top row", 50, 52, 0, 0},
+      {"the clear bottom row", 54, 56, 0, 0},
+      {"above the picture", 49, 53, 0, 0},
+      {"below the picture", 53, 57, 0, 0},
+      {"no rows", 52, 52, 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(runs.Hides(c.area, 100, 50), c.hidden)
-        << c.area.left << "," << c.area.top << " .. " << c.area.right << "," << c.area.bottom;
+    const RunPicture::Columns columns = runs.OpaqueColumns(c.top, c.bottom, 100, 50);
+    if (c.right > c.left) {
+      EXPECT_EQ(columns.left, c.left) << c.what;
+      EXPECT_EQ(columns.right, c.right) << c.what;
+    } else {
+      EXPECT_LE(columns.right, columns.left) << c.what;
+    }
   }
   EXPECT_FALSE(runs.IsSolid());
 }
