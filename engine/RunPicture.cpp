@@ -7,13 +7,20 @@
 namespace corv::engine {
 namespace {
 
+// Runs of opaque pixels at least this long are copied on their own; shorter ones, and gaps of
+// clear pixels up to the second length, are blended with their neighbours in one run, which
+// costs less than starting a run for each.
+constexpr int kLongCopiedRun = 32;
+constexpr int kLongestJoinedGap = 8;
+
 // SDL's blend of a straight-alpha pixel over a 32-bit target (red and blue side by side in one
-// multiply, green in another; the eighth-bit shift stands for the division by 255).
+// multiply, green in another; the eighth-bit shift stands for the division by 255). A clear
+// pixel leaves the target as it is and an opaque one replaces it, exactly.
 void BlendRun(std::uint32_t* __restrict target, const std::uint32_t* __restrict source, int count) {
   for (int i = 0; i < count; ++i) {
     const std::uint32_t s = source[i];
     const std::uint32_t d = target[i];
-    const std::uint32_t alpha = s >> 24;
+    const std::uint32_t alpha = (s >> 24) + ((s >> 24) == 0xFF ? 1 : 0);
     const std::uint32_t redBlue =
         ((d & 0xFF00FFu) + (((s & 0xFF00FFu) - (d & 0xFF00FFu)) * alpha >> 8)) & 0xFF00FFu;
     const std::uint32_t green =
@@ -24,47 +31,77 @@ void BlendRun(std::uint32_t* __restrict target, const std::uint32_t* __restrict 
 
 }  // namespace
 
+// A row's stretch of pixels of one kind.
+struct RunPicture::Segment {
+  int x = 0;
+  int end = 0;
+  Kind kind = Kind::kHidden;
+  bool Joinable() const { return kind == Kind::kBlended || end - x < kLongCopiedRun; }
+};
+
 template <typename Classify>
 RunPicture RunPicture::Encode(const PixelSource& source, Classify classify) {
   RunPicture picture;
   picture.width_ = std::max(source.width, 0);
   picture.height_ = std::max(source.height, 0);
   picture.rowStarts_.reserve(static_cast<std::size_t>(picture.height_) + 1);
+  picture.widestCopied_.assign(static_cast<std::size_t>(picture.height_), Span{});
+  std::size_t copied = 0;
+  std::vector<Segment> segments;
   for (int y = 0; y < picture.height_; ++y) {
     picture.rowStarts_.push_back(static_cast<std::uint32_t>(picture.runs_.size()));
     const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch;
-    int x = 0;
-    while (x < picture.width_) {
+    segments.clear();
+    for (int x = 0; x < picture.width_;) {
       const Kind kind = classify(row[x]);
       int end = x + 1;
       while (end < picture.width_ && classify(row[end]) == kind) ++end;
-      if (kind != Kind::kHidden) {
-        picture.runs_.push_back({x, end - x, static_cast<std::uint32_t>(picture.pixels_.size()),
-                                 kind == Kind::kBlended});
-        picture.pixels_.insert(picture.pixels_.end(), row + x, row + end);
+      if (kind != Kind::kHidden) segments.push_back({x, end, kind});
+      if (kind != Kind::kHidden) picture.shown_ += static_cast<std::size_t>(end - x);
+      if (kind == Kind::kCopied) {
+        copied += static_cast<std::size_t>(end - x);
+        Span& widest = picture.widestCopied_[static_cast<std::size_t>(y)];
+        if (end - x > widest.to - widest.from) widest = {x, end};
       }
       x = end;
     }
+    picture.AddRuns(row, segments);
   }
   picture.rowStarts_.push_back(static_cast<std::uint32_t>(picture.runs_.size()));
-  picture.FindWidestCopiedRuns();
-  picture.solid_ =
-      picture.pixels_.size() == static_cast<std::size_t>(picture.width_) * picture.height_ &&
-      std::none_of(picture.runs_.begin(), picture.runs_.end(),
-                   [](const Run& run) { return run.blend; });
+  picture.solid_ = copied == static_cast<std::size_t>(picture.width_) * picture.height_;
   picture.pixels_.shrink_to_fit();
   picture.runs_.shrink_to_fit();
   return picture;
 }
 
-void RunPicture::FindWidestCopiedRuns() {
-  widestCopied_.assign(static_cast<std::size_t>(height_), Span{});
-  for (std::size_t row = 0; row < widestCopied_.size(); ++row) {
-    Span& widest = widestCopied_[row];
-    for (std::uint32_t r = rowStarts_[row]; r < rowStarts_[row + 1]; ++r) {
-      const Run& run = runs_[r];
-      if (!run.blend && run.length > widest.to - widest.from) widest = {run.x, run.x + run.length};
+// One row's shown segments as runs: neighbours close enough together go in one blended run.
+void RunPicture::AddRuns(const std::uint32_t* row, const std::vector<Segment>& segments) {
+  for (std::size_t first = 0; first < segments.size();) {
+    std::size_t last = first;
+    while (last + 1 < segments.size() && segments[last].Joinable() &&
+           segments[last + 1].Joinable() &&
+           segments[last + 1].x - segments[last].end <= kLongestJoinedGap) {
+      ++last;
     }
+    const Segment& begin = segments[first];
+    const Segment& end = segments[last];
+    const bool blend = last > first || begin.kind == Kind::kBlended;
+    runs_.push_back(
+        {begin.x, end.end - begin.x, static_cast<std::uint32_t>(pixels_.size()), blend});
+    if (last == first) {
+      pixels_.insert(pixels_.end(), row + begin.x, row + begin.end);
+    } else {
+      // Clear where no segment is, opaque where a copied one is.
+      std::size_t s = first;
+      for (int x = begin.x; x < end.end; ++x) {
+        while (segments[s].end <= x) ++s;
+        const Segment& at = segments[s];
+        pixels_.push_back(x < at.x                   ? 0u
+                          : at.kind == Kind::kCopied ? 0xFF000000u | (row[x] & 0xFFFFFFu)
+                                                     : row[x]);
+      }
+    }
+    first = last + 1;
   }
 }
 

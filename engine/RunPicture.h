@@ -40,10 +40,12 @@ struct PixelRect {
 };
 
 // A picture kept as the runs of pixels it shows on each row, so that a draw never visits its
-// transparent margins and copies its opaque inside without blending. The blend of a partly
-// transparent pixel is the one SDL's run-length encoded alpha blit uses, so a picture drawn
-// here looks exactly as it would through SDL. The picture keeps its full size: that is the
-// rectangle it stands for, whatever its margins.
+// transparent margins and copies its long opaque stretches without blending; short stretches
+// and the small gaps between them are blended in one run, opaque pixels replacing and clear
+// ones keeping what lies under them. The blend of a partly transparent pixel is the one SDL's
+// run-length encoded alpha blit uses, so a picture drawn here looks exactly as it would
+// through SDL. The picture keeps its full size: that is the rectangle it stands for, whatever
+// its margins.
 class RunPicture {
  public:
   // Every pixel shows as it is.
@@ -56,7 +58,7 @@ class RunPicture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   // The number of pixels the picture shows, transparent ones left out.
-  std::size_t ShownPixels() const { return pixels_.size(); }
+  std::size_t ShownPixels() const { return shown_; }
   // Every pixel of its rectangle is shown and replaces what lies under it.
   bool IsSolid() const { return solid_; }
   // Drawn with its top-left corner at (x, y): the columns left .. right - 1 of the target
@@ -84,14 +86,16 @@ class RunPicture {
   };
   enum class Kind : std::uint8_t { kHidden, kCopied, kBlended };
 
+  struct Segment;
   template <typename Classify>
   static RunPicture Encode(const PixelSource& source, Classify classify);
-  void FindWidestCopiedRuns();
+  void AddRuns(const std::uint32_t* row, const std::vector<Segment>& segments);
   void DrawRow(std::uint32_t* row, int left, int right, int x, std::size_t pictureRow) const;
 
   int width_ = 0;
   int height_ = 0;
   bool solid_ = false;
+  std::size_t shown_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::vector<Run> runs_;
   std::vector<std::uint32_t> rowStarts_;  // the first run of each row, and one past the last
