@@ -56,8 +56,10 @@ RunPicture RunPicture::Encode(const PixelSource& source, Classify classify) {
       const Kind kind = classify(row[x]);
       int end = x + 1;
       while (end < picture.width_ && classify(row[end]) == kind) ++end;
-      if (kind != Kind::kHidden) segments.push_back({x, end, kind});
-      if (kind != Kind::kHidden) picture.shown_ += static_cast<std::size_t>(end - x);
+      if (kind != Kind::kHidden) {
+        segments.push_back({x, end, kind});
+        picture.shown_ += static_cast<std::size_t>(end - x);
+      }
       if (kind == Kind::kCopied) {
         copied += static_cast<std::size_t>(end - x);
         Span& widest = picture.widestCopied_[static_cast<std::size_t>(y)];
