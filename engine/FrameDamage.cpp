@@ -11,26 +11,19 @@ DamageGrid::DamageGrid(int width, int height)
       rows_((height_ + kTile - 1) / kTile),
       tiles_(static_cast<std::size_t>(columns_) * rows_, 0) {}
 
-void DamageGrid::MarkAll() {
-  std::fill(tiles_.begin(), tiles_.end(), 1);
-  marked_ = static_cast<int>(tiles_.size());
-}
+void DamageGrid::MarkAll() { std::fill(tiles_.begin(), tiles_.end(), 1); }
 
 void DamageGrid::Mark(const PixelRect& area) {
   const PixelRect shown = area.Intersected({0, 0, width_, height_});
   if (shown.IsEmpty()) return;
   for (int row = shown.top / kTile; row <= (shown.bottom - 1) / kTile; ++row) {
     std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
-    for (int column = shown.left / kTile; column <= (shown.right - 1) / kTile; ++column) {
-      marked_ += tile[column] == 0;
-      tile[column] = 1;
-    }
+    std::fill(tile + shown.left / kTile, tile + (shown.right - 1) / kTile + 1, 1);
   }
 }
 
 void DamageGrid::TakeRects(std::vector<PixelRect>& rects) {
   rects.clear();
-  if (marked_ == 0) return;
   for (int row = 0; row < rows_; ++row) {
     std::uint8_t* tile = tiles_.data() + static_cast<std::size_t>(row) * columns_;
     const int top = row * kTile;
@@ -45,7 +38,6 @@ void DamageGrid::TakeRects(std::vector<PixelRect>& rects) {
       rects.push_back({first * kTile, top, std::min(column * kTile, width_), bottom});
     }
   }
-  marked_ = 0;
 }
 
 namespace {

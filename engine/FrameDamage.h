@@ -34,7 +34,6 @@ class DamageGrid {
   void MarkAll();
   // Marks every tile the rectangle touches; what lies off the frame is ignored.
   void Mark(const PixelRect& area);
-  bool Empty() const { return marked_ == 0; }
 
   // The marked area as rectangles one tile row high, each a run of marked tiles cut at the
   // frame's edges, top to bottom and left to right; the marks are cleared.
@@ -45,7 +44,6 @@ class DamageGrid {
   int height_;
   int columns_;
   int rows_;
-  int marked_ = 0;
   std::vector<std::uint8_t> tiles_;
 };
 

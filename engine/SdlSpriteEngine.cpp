@@ -380,19 +380,17 @@ void SdlSpriteEngine::ClearScreen(Colour colour) {
   if (!frame_) return;
   const SDL_Color c = ColourOf(colour);
   Record(DrawRecord::Kind::kFill, kFillSlot | fillDraws_++, nullptr,
-         SDL_MapRGB(frame_->format, c.r, c.g, c.b), {0, 0, frame_->w, frame_->h}, true);
+         SDL_MapRGB(frame_->format, c.r, c.g, c.b), WholeFrame(), true);
 }
 
-bool SdlSpriteEngine::OffFrame(int x, int y, int width, int height) const {
-  return x >= frame_->w || y >= frame_->h || x + width <= 0 || y + height <= 0;
-}
+PixelRect SdlSpriteEngine::WholeFrame() const { return {0, 0, frame_->w, frame_->h}; }
 
 void SdlSpriteEngine::DrawSprite(int sprite) {
   const Picture* picture = CurrentFrame(sprite);
   if (!picture || !frame_) return;
   const Sprite& s = *At(sprite);
   const PixelRect place = PixelRect::Placed(s.x, s.y, (*picture)->Width(), (*picture)->Height());
-  const PixelRect whole{0, 0, frame_->w, frame_->h};
+  const PixelRect whole = WholeFrame();
   if (!place.Overlaps(whole)) return;
   std::uint16_t& drawn = spriteDraws_[static_cast<std::size_t>(sprite - 1)];
   const std::uint64_t slot = kSpriteSlot | static_cast<std::uint64_t>(sprite) << 16 | drawn;
@@ -423,9 +421,10 @@ void SdlSpriteEngine::DrawText(std::string_view text, int x, int y, Colour colou
   TextKey key{font_.name, font_.size, style, std::string(text), colour & 0xFFFFFF, budget};
   const TextPicture* picture = texts_.Find(key);
   if (!picture) picture = &texts_.Insert(std::move(key), RenderText(text, budget, colour));
-  if (!*picture || OffFrame(x, y, (*picture)->w, (*picture)->h)) return;
-  Record(DrawRecord::Kind::kText, kTextSlot | textDraws_++, *picture, 0,
-         PixelRect::Placed(x, y, (*picture)->w, (*picture)->h), false);
+  if (!*picture) return;
+  const PixelRect place = PixelRect::Placed(x, y, (*picture)->w, (*picture)->h);
+  if (!place.Overlaps(WholeFrame())) return;
+  Record(DrawRecord::Kind::kText, kTextSlot | textDraws_++, *picture, 0, place, false);
 }
 
 SdlSpriteEngine::TextPicture SdlSpriteEngine::RenderText(std::string_view text, int widthBudget,

@@ -124,7 +124,7 @@ class SdlSpriteEngine final : public SpriteEngine {
   void ShowScaled(SDL_Surface& output);
   void LoseFrame();
   static int ToFramePixels(void* engine, SDL_Event* event);
-  bool OffFrame(int x, int y, int width, int height) const;
+  PixelRect WholeFrame() const;
   FramePoint WindowPointer() const;
   void WaitForFlipSlot();
   void Close();

@@ -45,7 +45,6 @@ class RtfReading {
   // Reads on until `paragraphs` more paragraphs are in the document, or to its end; true once
   // the whole document is in.
   bool Continue(std::size_t paragraphs);
-  bool Finished() const { return finished_; }
 
  private:
   std::string bytes_;

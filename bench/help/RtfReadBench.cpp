@@ -60,36 +60,28 @@ const std::string& Document() {
   return doc;
 }
 
-void BM_ReadIntoDocument(benchmark::State& state) {
-  QTextDocument doc;
-  for (auto _ : state) {
-    corv::help::ReadRtf(Document(), doc);
-    benchmark::DoNotOptimize(doc.characterCount());
-  }
-  CountPieces(state, doc);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
-}
-BENCHMARK(BM_ReadIntoDocument)->Unit(benchmark::kMillisecond);
-
 // The help window with the document as one of its topics, as a user opens it.
 class WindowWithTopic {
  public:
   explicit WindowWithTopic(const std::string& topic) {
     QFile file(folder_.filePath(QStringLiteral("Fish.rtf")));
-    if (file.open(QIODevice::WriteOnly))
-      file.write(topic.data(), static_cast<qint64>(topic.size()));
+    written_ = file.open(QIODevice::WriteOnly) &&
+               file.write(topic.data(), static_cast<qint64>(topic.size())) ==
+                   static_cast<qint64>(topic.size());
+    file.close();
     window_ = std::make_unique<corv::help::HelpWindow>(folder_.path());
     window_->show();
     node_ = window_->TreeView1()
                 ->findItems(QStringLiteral("Fish Tab"), Qt::MatchExactly | Qt::MatchRecursive)
                 .value(0);
   }
-  bool Ready() const { return node_ && window_->RichTextBox1()->isVisible(); }
+  bool Ready() const { return written_ && node_ && window_->RichTextBox1()->isVisible(); }
   void Click() { window_->TreeView1_NodeClick(node_); }
   QTextEdit& View() { return *window_->RichTextBox1(); }
 
  private:
   QTemporaryDir folder_;
+  bool written_ = false;
   std::unique_ptr<corv::help::HelpWindow> window_;
   QTreeWidgetItem* node_ = nullptr;
 };
@@ -99,7 +91,7 @@ class WindowWithTopic {
 void BM_ShowTopicFirstPage(benchmark::State& state) {
   WindowWithTopic window(Document());
   if (!window.Ready()) {
-    state.SkipWithError("the help window did not open");
+    state.SkipWithError("the help window or its topic file could not be made");
     return;
   }
   for (auto _ : state) {
@@ -114,7 +106,7 @@ BENCHMARK(BM_ShowTopicFirstPage)->Unit(benchmark::kMillisecond);
 void BM_ShowWholeTopic(benchmark::State& state) {
   WindowWithTopic window(Document());
   if (!window.Ready()) {
-    state.SkipWithError("the help window did not open");
+    state.SkipWithError("the help window or its topic file could not be made");
     return;
   }
   const int wholeBlocks = [] {
@@ -157,16 +149,18 @@ const std::string& TopicsDocument() {
   return doc;
 }
 
-void BM_ReadTopicsIntoDocument(benchmark::State& state) {
+// The document alone, with no view: the synthetic one, and our topics repeated.
+void BM_ReadIntoDocument(benchmark::State& state, const std::string& (*document)()) {
   QTextDocument doc;
   for (auto _ : state) {
-    corv::help::ReadRtf(TopicsDocument(), doc);
+    corv::help::ReadRtf(document(), doc);
     benchmark::DoNotOptimize(doc.characterCount());
   }
   CountPieces(state, doc);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TopicsDocument().size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
 }
-BENCHMARK(BM_ReadTopicsIntoDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadIntoDocument, synthetic, Document)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadIntoDocument, topics, TopicsDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,8 +31,7 @@ TEST(DamageGrid, MarksTheTilesARectangleTouchesAsOneRunPerTileRow) {
   grid.Mark({20, 10, 21, 17});  // one pixel wide, across the first tile-row boundary
   EXPECT_EQ(Taken(grid),
             (std::vector<PixelRect>{{kTile, 0, 2 * kTile, kTile}, {kTile, kTile, 2 * kTile, 32}}));
-  EXPECT_TRUE(grid.Empty()) << "taking the rectangles clears the marks";
-  EXPECT_TRUE(Taken(grid).empty());
+  EXPECT_TRUE(Taken(grid).empty()) << "taking the rectangles clears the marks";
 
   grid.Mark({90, 35, 500, 500});
   grid.Mark({-50, -50, 1, 1});

@@ -441,7 +441,6 @@ TEST(RtfReadingInParts, GivesTheDocumentReadInOneGo) {
     RtfReading reading(rtf, doc);
     int parts = 1;
     while (!reading.Continue(part)) ++parts;
-    EXPECT_TRUE(reading.Finished());
     EXPECT_GT(parts, 1) << part;
     EXPECT_EQ(Utf8(doc.toHtml()), Utf8(whole.toHtml())) << "parts of " << part;
   }
