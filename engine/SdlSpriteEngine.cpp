@@ -11,6 +11,7 @@
 #include "engine/RendererChoice.h"
 #include "engine/SdlFonts.h"
 #include "engine/SdlVideo.h"
+#include "engine/TextEdge.h"
 #include "engine/TextLimits.h"
 #include "platform/MediaFile.h"
 #include "platform/PathResolver.h"
@@ -102,6 +103,23 @@ std::shared_ptr<const RunPicture> PrepareForDraw(SDL_Surface* decoded, bool opaq
                                                     : RunPicture::Keyed(source, source.pixels[0]));
   }
   SDL_FreeSurface(converted);
+  return picture;
+}
+
+// The glyphs SDL_ttf renders (ARGB8888 in the text's colour, the coverage in the alpha) with the
+// edge that lets them read on any water.
+std::shared_ptr<SDL_Surface> WithEdge(const SDL_Surface& glyphs, Colour colour, int size) {
+  const EdgedText edged =
+      WithTextEdge(static_cast<const std::uint32_t*>(glyphs.pixels), glyphs.w, glyphs.h,
+                   glyphs.pitch / static_cast<int>(sizeof(std::uint32_t)), colour, size);
+  std::shared_ptr<SDL_Surface> picture =
+      Owned(SDL_CreateRGBSurfaceWithFormat(0, edged.width, edged.height, 32, kAlphaFormat));
+  if (!picture) return nullptr;
+  for (int y = 0; y < edged.height; ++y) {
+    std::copy_n(edged.pixels.begin() + static_cast<std::ptrdiff_t>(y) * edged.width, edged.width,
+                reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(picture->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * picture->pitch));
+  }
   return picture;
 }
 
@@ -455,7 +473,8 @@ SdlSpriteEngine::TextPicture SdlSpriteEngine::RenderText(std::string_view text, 
   if (TTF_MeasureUTF8(font, shown.c_str(), widthBudget, &extent, &count) != 0) return nullptr;
   shown.resize(Utf8PrefixBytes(shown, static_cast<std::size_t>(count)));
   if (shown.empty()) return nullptr;
-  return Owned(TTF_RenderUTF8_Blended(font, shown.c_str(), ColourOf(colour)));
+  const TextPicture glyphs = Owned(TTF_RenderUTF8_Blended(font, shown.c_str(), ColourOf(colour)));
+  return glyphs ? WithEdge(*glyphs, colour, font_.size) : nullptr;
 }
 
 void SdlSpriteEngine::FlipScreen() {

@@ -342,7 +342,7 @@ class SdlTextTest : public SdlSpriteEngineTest {
   struct Count {
     int drawn = 0;
     int exact = 0;
-    int foreign = 0;  // pixels whose hue is not the text's
+    int foreign = 0;  // pixels where a channel the text lacks outshines one it has
   };
   Count CountIn(int x0, int y0, int x1, int y1, Pixel c) const {
     Count count;
@@ -352,9 +352,9 @@ class SdlTextTest : public SdlSpriteEngineTest {
         if (p == Pixel{0, 0, 0}) continue;
         ++count.drawn;
         if (p == c) ++count.exact;
-        if ((c.r == 0 && p.r != 0) || (c.g == 0 && p.g != 0) || (c.b == 0 && p.b != 0)) {
-          ++count.foreign;
-        }
+        const int lacking = std::max({c.r == 0 ? p.r : 0, c.g == 0 ? p.g : 0, c.b == 0 ? p.b : 0});
+        const int own = std::max({c.r != 0 ? p.r : 0, c.g != 0 ? p.g : 0, c.b != 0 ? p.b : 0});
+        if (lacking > own) ++count.foreign;
       }
     }
     return count;
@@ -382,6 +382,27 @@ TEST_F(SdlTextTest, TheSizeIsTheHeightOfTheTextsLine) {
   EXPECT_GT(CountIn(100, 100, 800, 146, Pixel{255, 255, 255}).drawn, 500);
   EXPECT_EQ(CountIn(0, 146, 800, 600, Pixel{255, 255, 255}).drawn, 0);
   EXPECT_GT(CountIn(100, 135, 800, 146, Pixel{255, 255, 255}).drawn, 0) << "descenders reach down";
+}
+
+// On a white frame a light text shows its dark edge: right of and below its glyphs, a pixel or
+// two, never above or left of the place it is drawn at.
+TEST_F(SdlTextTest, ALightTextsEdgeFallsBelowAndRightOfItsPlace) {
+  engine_->ClearScreen(Rgb(255, 255, 255));
+  engine_->SetTextFont("Arial", 24, 30, false, false, false);
+  engine_->DrawText("HELLO", 100, 50, Rgb(255, 255, 0));
+  engine_->FlipScreen();
+  int dark = 0, yellow = 0, astray = 0;
+  for (int y = 40; y < 90; ++y) {
+    for (int x = 90; x < 260; ++x) {
+      const Pixel p = At(x, y);
+      if (p == Pixel{255, 255, 0}) ++yellow;
+      if (p.b < 128 && p.r < 128) ++dark;
+      if (p != Pixel{255, 255, 255} && (x < 100 || y < 50 || y >= 50 + 24 + 2)) ++astray;
+    }
+  }
+  EXPECT_GT(yellow, 100);
+  EXPECT_GT(dark, 60) << "the edge shows on white";
+  EXPECT_EQ(astray, 0);
 }
 
 TEST_F(SdlTextTest, TextColoursAreRedPlus256GreenPlus65536Blue) {

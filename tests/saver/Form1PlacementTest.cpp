@@ -109,6 +109,8 @@ TEST_P(EveryObjectTest, IsPickedDraggedAndSaved) {
   ReleaseAt(500, 450);
   const std::string name = row.name;
   ASSERT_EQ(fx.store.writes.size(), 2u);
+  // X and Y in one write: a program killed after the drop never leaves the object half moved.
+  EXPECT_EQ(fx.store.batches.size(), 1u);
   EXPECT_EQ(fx.store.writes[0].section, row.section);
   EXPECT_EQ(fx.store.writes[0].key, name + "X");
   EXPECT_EQ(fx.store.writes[0].value, std::to_string(500 - row.grabX));
