@@ -11,7 +11,9 @@
 #include "engine/RendererChoice.h"
 #include "engine/SdlFonts.h"
 #include "engine/SdlVideo.h"
+#include "engine/TextEdge.h"
 #include "engine/TextLimits.h"
+#include "platform/MediaFile.h"
 #include "platform/PathResolver.h"
 
 namespace corv::engine {
@@ -71,6 +73,14 @@ bool OpenGlIsHardware() {
   return hardware;
 }
 
+// Only a file that may be read and whose header fits it reaches SDL's decoder.
+SDL_Surface* LoadBmp(const std::string& file) {
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      platform::ReadMediaFile(file, platform::MediaKind::kBitmap);
+  if (!bytes) return nullptr;
+  return SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+}
+
 PixelSource SourceOf(const SDL_Surface& surface) {
   return {static_cast<const std::uint32_t*>(surface.pixels), surface.w, surface.h,
           surface.pitch / static_cast<int>(sizeof(std::uint32_t))};
@@ -96,6 +106,23 @@ std::shared_ptr<const RunPicture> PrepareForDraw(SDL_Surface* decoded, bool opaq
   return picture;
 }
 
+// The glyphs SDL_ttf renders (ARGB8888 in the text's colour, the coverage in the alpha) with the
+// edge that lets them read on any water.
+std::shared_ptr<SDL_Surface> WithEdge(const SDL_Surface& glyphs, Colour colour, int size) {
+  const EdgedText edged =
+      WithTextEdge(static_cast<const std::uint32_t*>(glyphs.pixels), glyphs.w, glyphs.h,
+                   glyphs.pitch / static_cast<int>(sizeof(std::uint32_t)), colour, size);
+  std::shared_ptr<SDL_Surface> picture =
+      Owned(SDL_CreateRGBSurfaceWithFormat(0, edged.width, edged.height, 32, kAlphaFormat));
+  if (!picture) return nullptr;
+  for (int y = 0; y < edged.height; ++y) {
+    std::copy_n(edged.pixels.begin() + static_cast<std::ptrdiff_t>(y) * edged.width, edged.width,
+                reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(picture->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * picture->pitch));
+  }
+  return picture;
+}
+
 }  // namespace
 
 SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle)
@@ -109,11 +136,14 @@ SdlSpriteEngine::~SdlSpriteEngine() { Close(); }
 
 // Without a renderer nothing converts the window's mouse positions to frame pixels, so this
 // watch does what a renderer's logical size would: every event is converted as it is queued.
+// Either way it holds them to the frame: a press in a black bar lands on the frame's edge.
 int SdlSpriteEngine::ToFramePixels(void* engine, SDL_Event* event) {
   const auto& self = *static_cast<const SdlSpriteEngine*>(engine);
   const Uint32 window = self.window_ ? SDL_GetWindowID(self.window_) : 0;
-  int width = 0, height = 0;
-  if (window) SDL_GetWindowSize(self.window_, &width, &height);
+  // Through a renderer, its logical size has already made frame pixels of the positions; what
+  // is left is holding them to the frame.
+  int width = self.frameWidth_, height = self.frameHeight_;
+  if (window && !self.renderer_) SDL_GetWindowSize(self.window_, &width, &height);
   const Letterbox box = FitFrame(width, height, self.frameWidth_, self.frameHeight_);
   if (event->type == SDL_MOUSEMOTION && event->motion.windowID == window) {
     const FramePoint at = WindowToFrame(box, event->motion.x, event->motion.y);
@@ -166,7 +196,7 @@ bool SdlSpriteEngine::OpenDisplay(int width, int height, int, std::string_view) 
     frameWidth_ = width;
     frameHeight_ = height;
     damage_.emplace(width, height);
-    if (window_ && !renderer_) {
+    if (window_) {
       SDL_AddEventWatch(ToFramePixels, this);
       watching_ = true;
     }
@@ -298,7 +328,7 @@ SdlSpriteEngine::Picture SdlSpriteEngine::LoadPicture(std::string_view path, boo
   if (cached != pictures_.end()) return cached->second;
   ++decodes_;
   Picture picture;
-  if (SDL_Surface* decoded = SDL_LoadBMP(file->c_str())) {
+  if (SDL_Surface* decoded = LoadBmp(*file)) {
     if (decoded->w > 0 && decoded->h > 0) picture = PrepareForDraw(decoded, opaque);
     SDL_FreeSurface(decoded);
   }
@@ -443,7 +473,8 @@ SdlSpriteEngine::TextPicture SdlSpriteEngine::RenderText(std::string_view text, 
   if (TTF_MeasureUTF8(font, shown.c_str(), widthBudget, &extent, &count) != 0) return nullptr;
   shown.resize(Utf8PrefixBytes(shown, static_cast<std::size_t>(count)));
   if (shown.empty()) return nullptr;
-  return Owned(TTF_RenderUTF8_Blended(font, shown.c_str(), ColourOf(colour)));
+  const TextPicture glyphs = Owned(TTF_RenderUTF8_Blended(font, shown.c_str(), ColourOf(colour)));
+  return glyphs ? WithEdge(*glyphs, colour, font_.size) : nullptr;
 }
 
 void SdlSpriteEngine::FlipScreen() {

@@ -111,8 +111,11 @@ void Form1::SaveSelectedPosition() {
   SavedX = static_cast<Int16>(svc_.sprites.GetSpriteX(SelectedSprite));
   SavedY = static_cast<Int16>(svc_.sprites.GetSpriteY(SelectedSprite));
   const std::string_view section = SelectedPositionSection();
-  svc_.store.WriteSetting(section, SelectedName + "X", std::to_string(SavedX));
-  svc_.store.WriteSetting(section, SelectedName + "Y", std::to_string(SavedY));
+  const std::string keyX = SelectedName + "X", keyY = SelectedName + "Y";
+  const std::string valueX = std::to_string(SavedX), valueY = std::to_string(SavedY);
+  // One write, so that the object is never saved half moved.
+  const settings::Setting position[] = {{section, keyX, valueX}, {section, keyY, valueY}};
+  svc_.store.WriteSettings(position);
   Dragging = 0;
   SelectedName.clear();
 }

@@ -107,15 +107,21 @@ std::string FileStore::ReadSetting(std::string_view section, std::string_view ke
 
 void FileStore::WriteSetting(std::string_view section, std::string_view key,
                              std::string_view value) {
-  const std::string failure = Update(section, key, value);
-  if (!failure.empty()) {
-    std::cerr << "corvellanth: could not save " << section << '\\' << key << " in "
-              << file_.string() << ": " << failure << '\n';
-  }
+  const Setting one{section, key, value};
+  WriteSettings({&one, 1});
 }
 
-std::string FileStore::Update(std::string_view section, std::string_view key,
-                              std::string_view value) {
+void FileStore::WriteSettings(std::span<const Setting> settings) {
+  if (settings.empty()) return;
+  const std::string failure = Update(settings);
+  if (failure.empty()) return;
+  std::cerr << "corvellanth: could not save " << settings.front().section << '\\'
+            << settings.front().key;
+  if (settings.size() > 1) std::cerr << " and " << settings.size() - 1 << " more settings";
+  std::cerr << " in " << file_.string() << ": " << failure << '\n';
+}
+
+std::string FileStore::Update(std::span<const Setting> settings) {
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);
   if (ec) return "cannot create the folder " + file_.parent_path().string() + ": " + ec.message();
@@ -142,7 +148,7 @@ std::string FileStore::Update(std::string_view section, std::string_view key,
       }
       break;
   }
-  doc.Set(section, key, value);
+  for (const Setting& s : settings) doc.Set(s.section, s.key, s.value);
   if (std::string failure = Replace(doc.Serialize()); !failure.empty()) return failure;
   stamp_.reset();
   return {};

@@ -13,9 +13,10 @@
 namespace corv::settings {
 
 // The settings of one user in one INI file. Reads come from a copy that is refreshed whenever
-// the file changes. Every write is one read-modify-write under an exclusive lock, written to
-// a temporary file beside the old one, flushed and renamed over it, so programs writing at
-// the same time lose nothing and a crash leaves either the old file or the new one. A file
+// the file changes. Every write, of one value or of many, is one read-modify-write under an
+// exclusive lock, written to a temporary file beside the old one, flushed and renamed over
+// it, so programs writing at the same time lose nothing and a crash leaves either the old file
+// or the whole new one. A file
 // that is not a settings file is set aside beside the original, never thrown away.
 class FileStore final : public Store {
  public:
@@ -28,6 +29,7 @@ class FileStore final : public Store {
                           std::string_view def) const override;
   void WriteSetting(std::string_view section, std::string_view key,
                     std::string_view value) override;
+  void WriteSettings(std::span<const Setting> settings) override;
 
   const std::filesystem::path& Path() const { return file_; }
 
@@ -45,7 +47,7 @@ class FileStore final : public Store {
 
   void Refresh() const;
   // Empty when the write went through, else why it did not.
-  std::string Update(std::string_view section, std::string_view key, std::string_view value);
+  std::string Update(std::span<const Setting> settings);
   std::string SetAside();
   std::string Replace(const std::string& text);
 

@@ -102,6 +102,8 @@ TEST_P(EveryObjectTest, IsPickedDraggedAndSaved) {
   MoveTo(500, 450);
   ReleaseAt(500, 450);
   ASSERT_EQ(fx.store.writes.size(), 2u);
+  // X and Y in one write: a program killed after the drop never leaves the object half moved.
+  EXPECT_EQ(fx.store.batches.size(), 1u);
   EXPECT_EQ(fx.store.writes[0].section, row.section);
   EXPECT_EQ(fx.store.writes[0].key, row.name + "X");
   EXPECT_EQ(fx.store.writes[0].value, std::to_string(500 - row.grabX));

@@ -1,14 +1,18 @@
 #include "settings/FileStore.h"
+#include "settings/Schema.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +151,49 @@ TEST_F(FileStoreTest, AWriterKilledBeforeTheRenameLeavesTheOldFileWhole) {
   EXPECT_EQ(store.ReadSetting("Settings", "Message", ""), "old");
   store.WriteSetting("Settings", "Sound", "0");  // the lock was released with the process
   EXPECT_EQ(FileStore(file_).ReadSetting("Settings", "Message", ""), "old");
+}
+
+// A first run killed at any moment leaves either the file as it was or every first-run value
+// with the marker: never the marker over a part of the values.
+TEST_F(FileStoreTest, AFirstRunKilledAtAnyMomentLandsWholeOrNotAtAll) {
+  const std::string before = "[Settings]\nMessage=mine\n";
+  const auto firstRunTakes = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    FileStore scratch(dir_ / "scratch" / "settings.ini");
+    SetRegistry(scratch);
+    return std::chrono::steady_clock::now() - start;
+  }();
+  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(firstRunTakes) * 2 +
+                    std::chrono::microseconds(500);
+  std::mt19937 random(14);
+  std::uniform_int_distribution<long> killAfter(0, span.count());
+  int whole = 0, untouched = 0;
+  for (int round = 0; round < 40; ++round) {
+    WriteFile(before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileStore store(file_);
+      SetRegistry(store);
+      ::_exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(killAfter(random)));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+
+    if (FileText() == before) {
+      ++untouched;
+      continue;
+    }
+    const FileStore after(file_);
+    EXPECT_EQ(after.ReadSetting("Settings", "SetReg", "none"), "2") << "round " << round;
+    int missing = 0;
+    for (const KeyDef& def : Schema())
+      if (after.ReadSetting(def.section, def.key, "none") != def.firstRun) ++missing;
+    EXPECT_EQ(missing, 0) << "round " << round << ":\n" << FileText();
+    ++whole;
+  }
+  EXPECT_EQ(whole + untouched, 40);
 }
 
 TEST_F(FileStoreTest, ADamagedFileIsSetAsideNotLost) {
