@@ -68,6 +68,15 @@ std::optional<std::int64_t> RoundHalfToEven(const DecimalText& number) {
 
 }  // namespace
 
+std::string CommandLineOf(int argc, const char* const* argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += kBlank;
+    line += argv[i];
+  }
+  return line;
+}
+
 std::string NormaliseCommandLine(std::string_view commandLine) {
   const std::size_t first = commandLine.find_first_not_of(kBlank);
   if (first == std::string_view::npos) return {};
