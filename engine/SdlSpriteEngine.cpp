@@ -323,7 +323,10 @@ void SdlSpriteEngine::LoadSpriteFrame(int sprite, int frame, std::string_view pa
 
 SdlSpriteEngine::Picture SdlSpriteEngine::LoadPicture(std::string_view path, bool opaque) {
   const std::optional<std::string> file = platform::ResolvePath(path);
-  if (!file) return nullptr;
+  if (!file) {
+    missing_.Note(path);
+    return nullptr;
+  }
   auto cached = pictures_.find({*file, opaque});
   if (cached != pictures_.end()) return cached->second;
   ++decodes_;

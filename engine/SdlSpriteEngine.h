@@ -12,6 +12,7 @@
 #include "engine/FrameDamage.h"
 #include "engine/FramePacer.h"
 #include "engine/Letterbox.h"
+#include "engine/MissingFiles.h"
 #include "engine/RunPicture.h"
 #include "engine/SpriteEngine.h"
 #include "engine/TextCache.h"
@@ -88,6 +89,8 @@ class SdlSpriteEngine final : public SpriteEngine {
   int PicturesDecoded() const { return decodes_; }
   // How many texts have been rasterised so far.
   int TextsRendered() const { return textRenders_; }
+  // The picture files asked for that do not exist.
+  const MissingFiles& Missing() const { return missing_; }
 
  private:
   using Picture = std::shared_ptr<const RunPicture>;
@@ -165,6 +168,7 @@ class SdlSpriteEngine final : public SpriteEngine {
   std::vector<Sprite> sprites_;
   std::map<std::pair<std::string, bool>, Picture> pictures_;
   int decodes_ = 0;
+  MissingFiles missing_;
 
   int textRenders_ = 0;
   TextFont font_;
