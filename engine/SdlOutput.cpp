@@ -52,11 +52,14 @@ SdlOutput::~SdlOutput() { Close(); }
 
 // Without a renderer nothing converts the window's mouse positions to frame pixels, so this
 // watch does what a renderer's logical size would: every event is converted as it is queued.
+// Either way it holds them to the frame: a press in a black bar lands on the frame's edge.
 int SdlOutput::ToFramePixels(void* output, SDL_Event* event) {
   const auto& self = *static_cast<const SdlOutput*>(output);
   const Uint32 window = self.window_ ? SDL_GetWindowID(self.window_) : 0;
-  int width = 0, height = 0;
-  if (window) SDL_GetWindowSize(self.window_, &width, &height);
+  // Through a renderer, its logical size has already made frame pixels of the positions; what
+  // is left is holding them to the frame.
+  int width = self.frameWidth_, height = self.frameHeight_;
+  if (window && !self.renderer_) SDL_GetWindowSize(self.window_, &width, &height);
   const Letterbox box = FitFrame(width, height, self.frameWidth_, self.frameHeight_);
   if (event->type == SDL_MOUSEMOTION && event->motion.windowID == window) {
     const FramePoint at = WindowToFrame(box, event->motion.x, event->motion.y);
@@ -106,7 +109,7 @@ bool SdlOutput::Open(int width, int height) {
   SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
   frameWidth_ = width;
   frameHeight_ = height;
-  if (window_ && !renderer_) {
+  if (window_) {
     SDL_AddEventWatch(ToFramePixels, this);
     watching_ = true;
   }

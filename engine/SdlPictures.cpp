@@ -2,13 +2,24 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/SdlFormats.h"
+#include "platform/MediaFile.h"
 #include "platform/PathResolver.h"
 
 namespace corv::engine {
 namespace {
+
+// Only a file that may be read and whose header fits it reaches SDL's decoder.
+SDL_Surface* LoadBmp(const std::string& file) {
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      platform::ReadMediaFile(file, platform::MediaKind::kBitmap);
+  if (!bytes) return nullptr;
+  return SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+}
 
 // A decoded picture made ready to draw. The pixels are first converted as SDL would convert them
 // for its own blit, so they draw exactly as SDL drew them.
@@ -38,7 +49,7 @@ SdlPictures::Picture SdlPictures::Load(std::string_view path, bool opaque) {
   if (cached != pictures_.end()) return cached->second;
   ++decodes_;
   Picture picture;
-  if (SDL_Surface* decoded = SDL_LoadBMP(file->c_str())) {
+  if (SDL_Surface* decoded = LoadBmp(*file)) {
     if (decoded->w > 0 && decoded->h > 0) picture = PrepareForDraw(decoded, opaque);
     SDL_FreeSurface(decoded);
   }

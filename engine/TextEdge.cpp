@@ -81,7 +81,7 @@ EdgedText WithTextEdge(const std::uint32_t* coverage, int width, int height, int
   const int reach = TextEdgeReach(size);
   const std::vector<std::uint8_t> glyphs = PaddedCoverage(coverage, width, height, pitch, reach);
   const int paddedWidth = width + 2 * reach;
-  std::vector<Tap> taps = EdgeTaps(reach);
+  const std::vector<Tap> taps = EdgeTaps(reach);
   const EdgeLook look = EdgeFor(colour);
   const std::uint32_t rgb = static_cast<std::uint32_t>(colour & 0xFF) << 16 |
                             static_cast<std::uint32_t>((colour >> 8) & 0xFF) << 8 |

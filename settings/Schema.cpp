@@ -224,7 +224,8 @@ bool NeedsFirstRun(const Store& store) {
 void SetRegistry(Store& store) {
   std::vector<Setting> values;
   values.reserve(std::size(kKeys) + 1);
-  for (const KeyDef& def : kKeys) values.push_back({def.section, Or(def.firstRunName, def.key), def.firstRun});
+  for (const KeyDef& def : kKeys)
+    values.push_back({def.section, Or(def.firstRunName, def.key), def.firstRun});
   values.push_back({kMarkerSection, kMarkerKey, kMarkerDone});
   store.WriteSettings(values);
 }
@@ -233,7 +234,8 @@ void WriteFactorySettings(Store& store) {
   std::vector<Setting> values;
   values.reserve(std::size(kKeys));
   for (const KeyDef& def : kKeys)
-    values.push_back({def.section, Or(def.factoryName, def.key), Or(def.factoryValue, def.firstRun)});
+    values.push_back(
+        {def.section, Or(def.factoryName, def.key), Or(def.factoryValue, def.firstRun)});
   store.WriteSettings(values);
 }
 

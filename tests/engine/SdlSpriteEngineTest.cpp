@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "MediaFiles.h"
+#include "SdlMemoryCeiling.h"
 #include "TestClock.h"
 #include "engine/SdlSpriteEngine.h"
 
@@ -268,6 +270,39 @@ TEST_F(SdlSpriteEngineTest, AMissingOrDamagedPictureIsAnEmptyFrameNeverHit) {
     mouse_ = {0, 0};
     EXPECT_FALSE(engine_->SpriteHit(sprite)) << file;
   }
+}
+
+// Files the surroundings can give in place of a picture load as a damaged one does, without a
+// wait and without asking for more memory than the file holds.
+TEST_F(SdlSpriteEngineTest, APictureThatCannotBeTrustedIsAnEmptyFrame) {
+  struct Case {
+    std::string name;
+    std::function<void(const std::string&)> make;
+  };
+  constexpr std::size_t kWaterBody = 800 * 600 * 3;
+  const std::vector<Case> cases = {
+      {"huge.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 60000, 60000, kWaterBody); }},
+      {"tall.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 1, 2147483647, kWaterBody); }},
+      {"topdown.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 30000, -30000, kWaterBody); }},
+      {"wide.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 16385, 1, 16385 * 3 + 1); }},
+      {"fifo.bmp", [](auto& f) { testing::MakeFifo(f); }},
+      {"zeroes.bmp", [](auto& f) { testing::LinkToZeroes(f); }},
+      {"folder.bmp", [](auto& f) { testing::MakeFolder(f); }},
+  };
+  const testing::Deadline deadline(30);
+  for (const Case& c : cases) {
+    const std::string file = folder_.File(c.name);
+    c.make(file);
+    const int sprite = SpriteWith(file, kKeyOpaque, 0, 0);
+    ShowOnly(sprite);
+    EXPECT_EQ(At(0, 0), kBlueSeen) << c.name;
+    mouse_ = {0, 0};
+    EXPECT_FALSE(engine_->SpriteHit(sprite)) << c.name;
+    EXPECT_EQ(testing::TakeLargestRefusedSdlRequest(), 0u) << c.name;
+  }
+  const int good = SpriteWith(Plain("good.bmp", 16384, 1, kRed), kKeyOpaque, 0, 0);
+  ShowOnly(good);
+  EXPECT_EQ(At(0, 0), kRedSeen);
 }
 
 TEST_F(SdlSpriteEngineTest, OnePictureFileIsDecodedOnceForAllItsSprites) {
