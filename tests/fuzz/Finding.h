@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,16 @@ inline std::filesystem::path ScratchFolder() {
     return made;
   }();
   return folder;
+}
+
+// A file of `bytes` in `folder`, alone there: whatever the folder held is removed first.
+inline std::filesystem::path FileAlone(const std::filesystem::path& folder, std::string_view name,
+                                       std::string_view bytes) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / name;
+  std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+  return file;
 }
 
 // Reads a check's choices from the input, byte by byte: once it runs out, every choice is 0.

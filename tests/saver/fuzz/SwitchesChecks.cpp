@@ -48,9 +48,28 @@ std::optional<std::int32_t> Rounded(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-// The rule as it is written: for i from the length of `cmd` down to 1, the last i characters;
-// the first that reads as a number gives the window.
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
+
+// "0x" and hexadecimal digits, as X tools print window ids: their value, 0 outside the signed
+// 32-bit range; nullopt for any other text.
+std::optional<std::int32_t> HexWindow(std::string_view text) {
+  if (!text.starts_with("0x") || text.size() == 2 ||
+      !std::all_of(text.begin() + 2, text.end(), IsHexDigit))
+    return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : text.substr(2)) {
+    value = 16 * value + (IsDigit(c) ? c - '0' : c - 'a' + 10);
+    if (value > INT32_MAX) return 0;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+// The rules as they are written: a command line that ends in "0x" and hexadecimal digits gives
+// their value; else, for i from the length of `cmd` down to 1, the first of the last i
+// characters that reads as a number gives the window.
 std::int32_t PreviewParentWordForWord(std::string_view cmd) {
+  for (std::size_t i = cmd.size(); i >= 1; --i)
+    if (const auto hex = HexWindow(cmd.substr(cmd.size() - i))) return *hex;
   for (std::size_t i = cmd.size(); i >= 1; --i) {
     const std::string_view suffix = cmd.substr(cmd.size() - i);
     if (ReadsAsNumber(suffix)) return Rounded(suffix).value_or(0);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -85,15 +84,6 @@ std::vector<Name> ProbesOf(std::string_view text) {
   return probes;
 }
 
-void EmptyFolder(const fs::path& folder) {
-  fs::create_directories(folder);
-  for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
-}
-
-void WriteFile(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes));
-}
-
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
@@ -133,9 +123,7 @@ bool KeepsLines(std::string_view before, std::string_view after, std::size_t cha
 }  // namespace
 
 std::string SettingsFileProblem(std::string_view bytes, const fs::path& folder) {
-  EmptyFolder(folder);
-  const fs::path file = folder / "settings.ini";
-  WriteFile(file, bytes);
+  const fs::path file = FileAlone(folder, "settings.ini", bytes);
   const bool noText = bytes.find('\0') != bytes.npos;
   const bool notSettings = noText || bytes.size() > FileStore::kMaxFileSize;
 
