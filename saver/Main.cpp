@@ -32,8 +32,8 @@ class SystemStart final : public saver::StartServices {
   int RunPreview(std::int32_t previewParent, const std::string& installPath) override {
     return saver::RunPreview(previewParent, installPath);
   }
-  int RunControlBox(const saver::StartContext& context) override {
-    return saver::RunControlBox(context);
+  int RunControlBox(const saver::StartContext&) override {
+    return saver::RunControlBox(messages_);
   }
 
  private:
