@@ -20,6 +20,9 @@
 
 namespace corv::saver {
 
+struct SceneryObject;
+enum class Layer;
+
 using Int16 = std::int16_t;
 using Int32 = std::int32_t;
 // A sprite's number as CreateSprite handed it out; 0 names no sprite.
@@ -219,21 +222,16 @@ class Form1 : public engine::DisplayEvents {
   void SetInitialState();
   Int16 ReadInt(std::string_view section, std::string_view key, std::string_view def);
   void ReadMessageAndSound();
-  void ReadWaterAndWall();
   void ReadCreatures();
   void ReadSpeed(int creature, std::string_view key);
-  void ReadScenery();
+  void ReadScenery(int from, int to);
+  void ReadSwitch(const SceneryObject& object);
   void EndProgram();
   int SurveyDisplayModes();
   void ReportDisplayFailure(int displayBits);
   void CreateScenerySprites();
-  void CreateCalendarBacking();
-  void CreateWaterSprite();
-  void CreateWallSprite();
-  void CreateBottomStrips();
-  void CreateMounds();
-  void CreateArtifacts();
-  void CreatePlants();
+  void LoadSceneryPicture(const SceneryObject& object, SpriteId sprite);
+  void PlaceScenery(const SceneryObject& object, SpriteId sprite);
   void CreateMovingSprites();
   void CreateBubbleStreams();
   void CreateBigBubbles();
@@ -250,21 +248,17 @@ class Form1 : public engine::DisplayEvents {
   void CountMouseMove();
   void DragSelected(int x, int y);
   void SaveSelectedPosition();
+  std::string_view SelectedPositionSection();
   // --- end of input and custom placement ---
 
   // --- Frame drawing, movers and timers (Form1Frame.cpp, Form1Movers.cpp, Form1Timers.cpp) ---
-  void DrawIfOn(Int16 showSwitch, SpriteId sprite);
+  void DrawScenery(Layer layer);
+  bool Shown(const SceneryObject& object);
   void DrawArialText(std::string_view text, int size, int weight, int x, int y,
                      engine::Colour colour);
   void DrawBackground();
   void DrawMessage();
   void DrawCustomOverlay();
-  void DrawBackScenery();
-  void DrawMiddleArtifacts();
-  void DrawBackCorals();
-  void DrawLargePlants();
-  void DrawBottomStrips();
-  void DrawFrontCorals();
   void DrawCalendar();
 
   bool StepDue(std::uint32_t lastTick, Int16 delay);

@@ -9,12 +9,14 @@
 #include "engine/SdlMessageBoxes.h"
 #include "engine/SdlSoundEngine.h"
 #include "engine/SdlSpriteEngine.h"
+#include "engine/SdlX11Window.h"
 #include "platform/Cursor.h"
 #include "platform/Random.h"
 #include "platform/ScreenSaverState.h"
 #include "platform/StreamMessageBoxes.h"
 #include "platform/SystemClocks.h"
 #include "platform/TickClock.h"
+#include "platform/x11/KeyPressWatch.h"
 #include "saver/Form1.h"
 #include "saver/Modes.h"
 #include "settings/FileStore.h"
@@ -70,7 +72,8 @@ int RunFullScreen(const StartContext& context) {
   PlaceTopmost(sprites);
   screenSaver.SetScreenSaverRunning(true);
 
-  engine::SdlEventLoop loop(ticks);
+  platform::x11::KeyPressWatch keys(engine::X11WindowOf(sprites.Window()));
+  engine::SdlEventLoop loop(ticks, [&keys] { return keys.TakePresses(); });
   if (loop.Run(form, timersStart) == engine::SdlEventLoop::End::QuitRequested) form.CloseDown();
   return 0;
 }

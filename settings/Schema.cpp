@@ -1,6 +1,7 @@
 #include "settings/Schema.h"
 
 #include <iterator>
+#include <vector>
 
 #include "settings/Convert.h"
 #include "settings/NameCompare.h"
@@ -221,13 +222,21 @@ bool NeedsFirstRun(const Store& store) {
 }
 
 void SetRegistry(Store& store) {
-  for (const KeyDef& def : kKeys) store.WriteSetting(def.section, Or(def.firstRunName, def.key), def.firstRun);
-  store.WriteSetting(kMarkerSection, kMarkerKey, kMarkerDone);
+  std::vector<Setting> values;
+  values.reserve(std::size(kKeys) + 1);
+  for (const KeyDef& def : kKeys)
+    values.push_back({def.section, Or(def.firstRunName, def.key), def.firstRun});
+  values.push_back({kMarkerSection, kMarkerKey, kMarkerDone});
+  store.WriteSettings(values);
 }
 
 void WriteFactorySettings(Store& store) {
+  std::vector<Setting> values;
+  values.reserve(std::size(kKeys));
   for (const KeyDef& def : kKeys)
-    store.WriteSetting(def.section, Or(def.factoryName, def.key), Or(def.factoryValue, def.firstRun));
+    values.push_back(
+        {def.section, Or(def.factoryName, def.key), Or(def.factoryValue, def.firstRun)});
+  store.WriteSettings(values);
 }
 
 }  // namespace corv::settings

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "MediaFiles.h"
+#include "SdlMemoryCeiling.h"
 #include "TestClock.h"
 #include "engine/SdlSpriteEngine.h"
 
@@ -270,6 +272,39 @@ TEST_F(SdlSpriteEngineTest, AMissingOrDamagedPictureIsAnEmptyFrameNeverHit) {
   }
 }
 
+// Files the surroundings can give in place of a picture load as a damaged one does, without a
+// wait and without asking for more memory than the file holds.
+TEST_F(SdlSpriteEngineTest, APictureThatCannotBeTrustedIsAnEmptyFrame) {
+  struct Case {
+    std::string name;
+    std::function<void(const std::string&)> make;
+  };
+  constexpr std::size_t kWaterBody = 800 * 600 * 3;
+  const std::vector<Case> cases = {
+      {"huge.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 60000, 60000, kWaterBody); }},
+      {"tall.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 1, 2147483647, kWaterBody); }},
+      {"topdown.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 30000, -30000, kWaterBody); }},
+      {"wide.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 16385, 1, 16385 * 3 + 1); }},
+      {"fifo.bmp", [](auto& f) { testing::MakeFifo(f); }},
+      {"zeroes.bmp", [](auto& f) { testing::LinkToZeroes(f); }},
+      {"folder.bmp", [](auto& f) { testing::MakeFolder(f); }},
+  };
+  const testing::Deadline deadline(30);
+  for (const Case& c : cases) {
+    const std::string file = folder_.File(c.name);
+    c.make(file);
+    const int sprite = SpriteWith(file, kKeyOpaque, 0, 0);
+    ShowOnly(sprite);
+    EXPECT_EQ(At(0, 0), kBlueSeen) << c.name;
+    mouse_ = {0, 0};
+    EXPECT_FALSE(engine_->SpriteHit(sprite)) << c.name;
+    EXPECT_EQ(testing::TakeLargestRefusedSdlRequest(), 0u) << c.name;
+  }
+  const int good = SpriteWith(Plain("good.bmp", 16384, 1, kRed), kKeyOpaque, 0, 0);
+  ShowOnly(good);
+  EXPECT_EQ(At(0, 0), kRedSeen);
+}
+
 TEST_F(SdlSpriteEngineTest, OnePictureFileIsDecodedOnceForAllItsSprites) {
   const std::string bubble = FramedRed("bubble.bmp");
   const std::string other = Plain("other.bmp", 8, 8, kGreen);
@@ -307,7 +342,7 @@ class SdlTextTest : public SdlSpriteEngineTest {
   struct Count {
     int drawn = 0;
     int exact = 0;
-    int foreign = 0;  // pixels whose hue is not the text's
+    int foreign = 0;  // pixels where a channel the text lacks outshines one it has
   };
   Count CountIn(int x0, int y0, int x1, int y1, Pixel c) const {
     Count count;
@@ -317,9 +352,9 @@ class SdlTextTest : public SdlSpriteEngineTest {
         if (p == Pixel{0, 0, 0}) continue;
         ++count.drawn;
         if (p == c) ++count.exact;
-        if ((c.r == 0 && p.r != 0) || (c.g == 0 && p.g != 0) || (c.b == 0 && p.b != 0)) {
-          ++count.foreign;
-        }
+        const int lacking = std::max({c.r == 0 ? p.r : 0, c.g == 0 ? p.g : 0, c.b == 0 ? p.b : 0});
+        const int own = std::max({c.r != 0 ? p.r : 0, c.g != 0 ? p.g : 0, c.b != 0 ? p.b : 0});
+        if (lacking > own) ++count.foreign;
       }
     }
     return count;
@@ -347,6 +382,27 @@ TEST_F(SdlTextTest, TheSizeIsTheHeightOfTheTextsLine) {
   EXPECT_GT(CountIn(100, 100, 800, 146, Pixel{255, 255, 255}).drawn, 500);
   EXPECT_EQ(CountIn(0, 146, 800, 600, Pixel{255, 255, 255}).drawn, 0);
   EXPECT_GT(CountIn(100, 135, 800, 146, Pixel{255, 255, 255}).drawn, 0) << "descenders reach down";
+}
+
+// On a white frame a light text shows its dark edge: right of and below its glyphs, a pixel or
+// two, never above or left of the place it is drawn at.
+TEST_F(SdlTextTest, ALightTextsEdgeFallsBelowAndRightOfItsPlace) {
+  engine_->ClearScreen(Rgb(255, 255, 255));
+  engine_->SetTextFont("Arial", 24, 30, false, false, false);
+  engine_->DrawText("HELLO", 100, 50, Rgb(255, 255, 0));
+  engine_->FlipScreen();
+  int dark = 0, yellow = 0, astray = 0;
+  for (int y = 40; y < 90; ++y) {
+    for (int x = 90; x < 260; ++x) {
+      const Pixel p = At(x, y);
+      if (p == Pixel{255, 255, 0}) ++yellow;
+      if (p.b < 128 && p.r < 128) ++dark;
+      if (p != Pixel{255, 255, 255} && (x < 100 || y < 50 || y >= 50 + 24 + 2)) ++astray;
+    }
+  }
+  EXPECT_GT(yellow, 100);
+  EXPECT_GT(dark, 60) << "the edge shows on white";
+  EXPECT_EQ(astray, 0);
 }
 
 TEST_F(SdlTextTest, TextColoursAreRedPlus256GreenPlus65536Blue) {
