@@ -2,34 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "platform/Bmp.h"
+#include "platform/MediaFile.h"
 #include "platform/PathResolver.h"
 
 namespace corv::controlbox {
 
 namespace {
-
-// Far above any bitmap the program reads (an 800 x 600 water picture is under 2 MB).
-constexpr std::uintmax_t kLargestPictureFile = 64u << 20;
-
-// The bytes of an ordinary file of a sensible size, read at once; nothing for a folder, a fifo
-// that would wait for a writer, a device such as /dev/zero that never ends, or a huge file.
-std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kLargestPictureFile) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    return std::nullopt;
-  }
-  return bytes;
-}
 
 bool HasAlpha(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
@@ -59,7 +39,7 @@ QImage Keyed(QImage image) {
 QImage ReadPicture(const std::string& path) {
   const std::optional<std::string> real = platform::ResolvePath(path);
   if (!real) return {};
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadPictureFile(*real);
+  const auto bytes = platform::ReadMediaFile(*real, platform::MediaKind::kBitmap);
   if (!bytes) return {};
   const std::optional<platform::Picture> picture = platform::DecodeBmp(*bytes);
   if (!picture) return {};

@@ -8,8 +8,9 @@
 namespace corv::controlbox {
 
 // The picture file at `path` (a name as the program writes it, "\" or "/" between folders, in
-// any letter case) as an image; a null image when it names no ordinary file, is larger than
-// any picture of the program, or is not a bitmap the program reads.
+// any letter case) as an image; a null image when it is not a picture file the program may
+// read (a folder, a fifo, a device, a header that claims more than the file holds) or not a
+// bitmap the program reads.
 QImage ReadPicture(const std::string& path);
 
 // A thumbnail of a scenery or creature picture: its transparency kept (its own alpha, or else

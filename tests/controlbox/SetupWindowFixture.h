@@ -46,13 +46,19 @@ class RecordingStore final : public settings::Store {
                     std::string_view value) override {
     log.push_back("write " + std::string(section) + "/" + std::string(key));
     writes.push_back({std::string(section), std::string(key), std::string(value)});
-    if (onWrite) onWrite();
     inner_.WriteSetting(section, key, value);
+  }
+  // Recorded as the writes it makes, stored as the one change it is.
+  void WriteSettings(std::span<const settings::Setting> settings) override {
+    for (const settings::Setting& s : settings) {
+      log.push_back("write " + std::string(s.section) + "/" + std::string(s.key));
+      writes.push_back({std::string(s.section), std::string(s.key), std::string(s.value)});
+    }
+    inner_.WriteSettings(settings);
   }
 
   mutable std::vector<std::string> log;
   std::vector<Write> writes;
-  std::function<void()> onWrite;
 
  private:
   settings::Store& inner_;
