@@ -402,9 +402,10 @@ void AddSettingsPage(std::vector<Control>& c) {
                .borderColour = kBlue});
   c.push_back(Label("Label11", -1, p, "fraCalendar", {300, 825, 1095, 420},
                     "Position on Screen", kArial, Align::kCentre));
+  // One button inside each corner of the screen's rectangle, clear of its thick border.
   // Reading order: the top corners, then the bottom ones.
   constexpr Twips kCorners[] = {
-      {240, 585, 225, 225}, {255, 1275, 225, 225}, {1230, 585, 225, 225}, {1245, 1260, 225, 225}};
+      {255, 600, 210, 210}, {255, 1245, 210, 210}, {1215, 600, 210, 210}, {1215, 1245, 210, 210}};
   for (int index : {0, 2, 1, 3}) {
     c.push_back(Option("optCal", index, p, "fraCalendar", kCorners[index], {},
                        Writer::kOptionIndex, "CalPos", {9, 0}));
