@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corv::platform {
 
@@ -13,5 +14,15 @@ std::string InstallPathFor(std::optional<std::string_view> home, std::string_vie
 
 // InstallPathFor($CORVELLANTH_HOME, the running executable as /proc/self/exe names it).
 std::string FindInstallPath();
+
+// Why the install folder cannot be used (it does not exist, is no folder, or cannot be read),
+// as a line to say on standard error; nullopt when it can be used.
+std::optional<std::string> InstallFolderProblem(const std::string& installPath);
+
+// The line that names the files the program looked for in the install folder and did not
+// find (`missing`: their paths as the program asked for them), at most a few of them by name;
+// empty when none is missing.
+std::string MissingFilesNote(const std::string& installPath,
+                             const std::vector<std::string>& missing);
 
 }  // namespace corv::platform

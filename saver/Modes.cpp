@@ -36,7 +36,8 @@ int Main(std::string_view commandLine, StartServices& services) {
     case StartMode::kFullScreen:
       return FullScreen(services);
     case StartMode::kPreview:
-      return services.RunPreview(PreviewParentOf(cmd), services.InstallPath());
+      return services.RunPreview(PreviewParentOf(cmd), PreviewIdOf(commandLine),
+                                 services.InstallPath());
     case StartMode::kControlBox:
       return services.RunControlBox(StartContext{.installPath = services.InstallPath()});
     case StartMode::kPasswordChange:

@@ -38,7 +38,9 @@ class StartServices {
   virtual platform::ScreenSize DesktopSize() = 0;
   virtual platform::MessageBoxes& Messages() = 0;
   virtual int RunFullScreen(const StartContext& context) = 0;
-  virtual int RunPreview(std::int32_t previewParent, const std::string& installPath) = 0;
+  // `previewId`: the window id as the command line gives it, for messages.
+  virtual int RunPreview(std::int32_t previewParent, std::string_view previewId,
+                         const std::string& installPath) = 0;
   virtual int RunControlBox(const StartContext& context) = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/Bmp.h"
+#include "platform/InstallRoot.h"
 #include "platform/PathResolver.h"
 #include "platform/x11/ErrorTrap.h"
 
@@ -21,6 +22,7 @@ namespace {
 // The grey a window shows where nothing is drawn on it.
 constexpr std::uint32_t kPlainBackground = 0xC0C0C0;
 constexpr const char* kPictureName = "Misc/preview.bmp";
+constexpr const char* kIdForms = "give it in decimal, or in hexadecimal after 0x";
 
 struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
@@ -28,7 +30,14 @@ struct DisplayCloser {
 
 std::optional<platform::Picture> LoadPicture(const std::string& installPath) {
   const std::optional<std::string> path = platform::ResolvePath(installPath + kPictureName);
-  if (!path) return std::nullopt;
+  if (!path) {
+    // A folder that cannot be used at all has been named already.
+    if (!platform::InstallFolderProblem(installPath)) {
+      std::cerr << "corvellanth: the preview picture " << installPath << kPictureName
+                << " is missing\n";
+    }
+    return std::nullopt;
+  }
   std::optional<platform::Picture> picture = platform::ReadBmpFile(*path);
   if (!picture) std::cerr << "corvellanth: cannot read the preview picture " << *path << "\n";
   return picture;
@@ -158,8 +167,16 @@ class PreviewWindow {
 
 }  // namespace
 
-int RunPreview(std::int32_t previewParent, const std::string& installPath) {
-  if (previewParent <= 0) return 0;
+int RunPreview(std::int32_t previewParent, std::string_view previewId,
+               const std::string& installPath) {
+  if (previewParent <= 0) {
+    if (previewId.empty()) {
+      std::cerr << "corvellanth: /p needs the id of a window to show the preview in\n";
+    } else {
+      std::cerr << "corvellanth: " << previewId << " is no window id (" << kIdForms << ")\n";
+    }
+    return 0;
+  }
   const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
   if (!display) {
     std::cerr << "corvellanth: no X display to show the preview on\n";
@@ -172,7 +189,7 @@ int RunPreview(std::int32_t previewParent, const std::string& installPath) {
   XSelectInput(display.get(), parent, StructureNotifyMask);
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(display.get(), parent, &attributes) || trap.Failed()) {
-    std::cerr << "corvellanth: " << previewParent << " is no window to show the preview in\n";
+    std::cerr << "corvellanth: " << previewId << " is no window to show the preview in\n";
     return 0;
   }
   PreviewWindow preview(display.get(), parent, attributes, LoadPicture(installPath));

@@ -130,12 +130,19 @@ TEST_F(MoversTest, HiddenCreatureIsNeverMovedOrDrawn) {
 
 TEST_F(MoversTest, SwimmingCreatureAnimatesWhenItsFrameIsDue) {
   saver::CreatureState& c = Swim(kFish1, 300, 200);
+  fx.sprites.SetSpriteRate(c.Sprite, 100);
+  fx.sprites.SetSpriteFrame(c.Sprite, 1);
+  fx.ticks.now += 99;
   Frames(1);
   EXPECT_EQ(fx.sprites.At(c.Sprite)->current, 1);
-  fx.sprites.framesDue = true;
-  Frames(2);
+  fx.ticks.now += 1;
+  Frames(1);
+  EXPECT_EQ(fx.sprites.At(c.Sprite)->current, 2);
+  fx.ticks.now += 100;
+  Frames(1);
   EXPECT_EQ(fx.sprites.At(c.Sprite)->current, 3);
   c.Waiting = -1;
+  fx.ticks.now += 200;
   Frames(2);
   EXPECT_EQ(fx.sprites.At(c.Sprite)->current, 3);
 }

@@ -34,9 +34,9 @@ void EverythingOff(testing::FakeStore& store) {
 
 std::vector<std::string> AllFrames(const FakeSpriteEngine& engine) {
   std::vector<std::string> frames;
-  for (std::size_t s = 0; s < engine.sprites.size(); ++s)
-    for (const auto& [number, frame] : engine.sprites[s].frames)
-      frames.push_back(std::to_string(s + 1) + ":" + std::to_string(number) + " " + frame.path +
+  for (int s = 1; s <= engine.sprites.Count(); ++s)
+    for (const auto& [number, frame] : engine.At(s)->frames)
+      frames.push_back(std::to_string(s) + ":" + std::to_string(number) + " " + frame.path +
                        " key " + std::to_string(frame.key));
   return frames;
 }
@@ -67,8 +67,8 @@ TEST_F(SpritesFixture, NumbersAndPicturesDoNotDependOnTheSettings) {
   Form1 formOff{off.Services()};
   formOff.Form_Load();
 
-  ASSERT_EQ(fx.sprites.sprites.size(), 464u);
-  ASSERT_EQ(off.sprites.sprites.size(), 464u);
+  ASSERT_EQ(fx.sprites.sprites.Count(), 464);
+  ASSERT_EQ(off.sprites.sprites.Count(), 464);
   const std::vector<std::string> frames = AllFrames(fx.sprites);
   EXPECT_EQ(frames.size(), 45u + 400u + 2u + 212u + 20u);
   EXPECT_EQ(AllFrames(off.sprites), frames);
@@ -238,7 +238,7 @@ TEST(Form1Scenery, TheWaterPictureLoadsOpaqueForTheTwoWaterStyles) {
     } else {
       EXPECT_TRUE(water->frames.empty()) << c.waterType;
     }
-    EXPECT_EQ(fx.sprites.sprites.size(), 464u) << c.waterType;
+    EXPECT_EQ(fx.sprites.sprites.Count(), 464) << c.waterType;
   }
 }
 
