@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "saver/Form1.h"
@@ -71,14 +72,15 @@ void Form1::CreatureLayer(Layer layer) {
 
 // Each creature of the creature set has its own mover; the dark fish share one.
 void Form1::MoveCreature(int creature) {
-  static constexpr void (Form1::*kMovers[])() = {
-      &Form1::MoveFish1, &Form1::MoveFish2, &Form1::MoveFish3,   &Form1::MoveFish4,
-      &Form1::MoveFish5, &Form1::MoveFish6, &Form1::MoveFish7,   &Form1::MoveFish8,
+  using Mover = void (Form1::*)();
+  static constexpr std::array<Mover, kCreatureCount> kMovers = {
+      &Form1::MoveFish1, &Form1::MoveFish2,   &Form1::MoveFish3, &Form1::MoveFish4,
+      &Form1::MoveFish5, &Form1::MoveFish6,   &Form1::MoveFish7, &Form1::MoveFish8,
       &Form1::MoveFish9, &Form1::MoveDolphin, &Form1::MoveShark, &Form1::MoveTurtle,
   };
-  static_assert(std::size(kMovers) == kCreatureCount);
   if (creature <= kCreatureCount) {
-    (this->*kMovers[creature - kFish1])();
+    const Mover mover = kMovers[creature - kFish1];
+    (this->*mover)();
   } else {
     MoveDarkFish(static_cast<Int16>(creature - kDarkFish1 + 1));
   }
