@@ -146,6 +146,13 @@ SetupWindow::SetupWindow(const SetupServices& services, QWidget* parent)
   Build();
 }
 
+// The widgets go before the logic their changes reach, so that nothing a widget does while it
+// is destroyed can reach a handler that is gone.
+SetupWindow::~SetupWindow() {
+  delete tabs_;
+  delete Widget("Picture1");
+}
+
 void SetupWindow::Build() {
   tabs_ = new TabControl(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));

@@ -18,6 +18,7 @@ class TabControl;
 class SetupWindow final : public QWidget, public SetupControls {
  public:
   explicit SetupWindow(const SetupServices& services, QWidget* parent = nullptr);
+  ~SetupWindow() override;
 
   // The load step: the store, the lists and every control, before the window is shown.
   void Load();
