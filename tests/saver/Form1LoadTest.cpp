@@ -184,8 +184,8 @@ TEST_F(LoadFixture, SetsTheInitialRunState) {
   const std::array<Int16, 6> waiting{0, 0, -1, -1, -1, -1};
   const std::array<Int16, 6> rested{0, 0, 34, 31, 24, 17};
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(form.DarkFishWaiting[k], waiting[k]) << "dark fish " << k;
-    EXPECT_EQ(form.DarkFishRestCount[k], rested[k]) << "dark fish " << k;
+    EXPECT_EQ(form.Creature[DarkFish(k)].Waiting, waiting[k]) << "dark fish " << k;
+    EXPECT_EQ(form.Creature[DarkFish(k)].RestCount, rested[k]) << "dark fish " << k;
   }
 }
 

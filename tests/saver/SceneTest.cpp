@@ -138,5 +138,29 @@ TEST(Scene, EveryRowBindsFieldsOfItsOwn) {
   }
 }
 
+// The creature set's keys are the section Fish, whole; the dark fish have none and swim at
+// their fixed pace instead.
+TEST(Scene, CreaturesHoldEveryFishKeyAndOnlyTheDarkFishAFixedPace) {
+  std::set<std::string> named;
+  for (int c = kFish1; c <= kLastCreature; ++c) {
+    const CreatureRow& row = RowOf(c);
+    const bool darkFish = c >= kDarkFish1;
+    EXPECT_EQ(row.keys.show.empty(), darkFish) << "creature " << c;
+    EXPECT_EQ(row.fixed.speed != 0, darkFish) << "creature " << c;
+    for (std::string_view key : {row.keys.show, row.keys.speed, row.keys.freq}) {
+      if (key.empty()) continue;
+      const settings::KeyDef* def = SchemaEntry(key);
+      ASSERT_NE(def, nullptr) << key;
+      EXPECT_EQ(def->section, "Fish") << key;
+      EXPECT_TRUE(ReadsAsWholeNumber(def->firstRun)) << key << " = " << def->firstRun;
+      named.insert(Folded("Fish", key));
+    }
+  }
+  std::set<std::string> fish;
+  for (const settings::KeyDef& def : settings::Schema())
+    if (def.section == "Fish") fish.insert(Folded(def.section, def.key));
+  EXPECT_EQ(named, fish);
+}
+
 }  // namespace
 }  // namespace corv::saver
