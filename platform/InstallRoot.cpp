@@ -15,12 +15,34 @@ std::string WithTrailingSlash(std::string path) {
   return path;
 }
 
+std::optional<std::string_view> Home() {
+  if (const char* value = std::getenv("CORVELLANTH_HOME"); value && *value) return value;
+  return std::nullopt;
+}
+
+std::string RunningExecutable(bool homeGiven) {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error && !homeGiven) {
+    std::cerr << "corvellanth: cannot tell where the program lies (" << error.message()
+              << "); looking for its files beside the current folder\n";
+  }
+  return executable.string();
+}
+
 }  // namespace
 
 std::string InstallPathFor(std::optional<std::string_view> home, std::string_view executable) {
   if (home && !home->empty()) return WithTrailingSlash(std::string(*home));
   const std::filesystem::path folder = std::filesystem::path(executable).parent_path();
   return WithTrailingSlash((folder / ".." / "lib" / "corvellanth4").lexically_normal().string());
+}
+
+std::string ResidentInstallPathFor(std::optional<std::string_view> home,
+                                   std::string_view executable) {
+  if (home && !home->empty()) return WithTrailingSlash(std::string(*home));
+  const std::filesystem::path folder = std::filesystem::path(executable).parent_path();
+  return WithTrailingSlash(folder.lexically_normal().string());
 }
 
 std::optional<std::string> InstallFolderProblem(const std::string& installPath) {
@@ -59,15 +81,15 @@ std::string MissingFilesNote(const std::string& installPath,
 }
 
 std::string FindInstallPath() {
-  std::optional<std::string_view> home;
-  if (const char* value = std::getenv("CORVELLANTH_HOME")) home = value;
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error && !(home && !home->empty())) {
-    std::cerr << "corvellanth: cannot tell where the program lies (" << error.message()
-              << "); looking for its files beside the current folder\n";
-  }
-  return InstallPathFor(home, executable.string());
+  const auto home = Home();
+  return InstallPathFor(home, RunningExecutable(home.has_value()));
 }
+
+std::string FindResidentInstallPath() {
+  const auto home = Home();
+  return ResidentInstallPathFor(home, RunningExecutable(home.has_value()));
+}
+
+std::string OwnInstallPath() { return InstallPathFor(std::nullopt, RunningExecutable(false)); }
 
 }  // namespace corv::platform

@@ -12,8 +12,20 @@ namespace corv::platform {
 // installed prefix find their pictures, sound and help program.
 std::string InstallPathFor(std::optional<std::string_view> home, std::string_view executable);
 
+// The same for a program that lives in the install folder itself (the control box): `home`
+// when it is given and not empty, otherwise the folder of `executable`.
+std::string ResidentInstallPathFor(std::optional<std::string_view> home,
+                                   std::string_view executable);
+
 // InstallPathFor($CORVELLANTH_HOME, the running executable as /proc/self/exe names it).
 std::string FindInstallPath();
+
+// ResidentInstallPathFor($CORVELLANTH_HOME, the running executable).
+std::string FindResidentInstallPath();
+
+// The install folder that came with the running executable, whatever $CORVELLANTH_HOME says:
+// where the programs it starts in place of itself live.
+std::string OwnInstallPath();
 
 // Why the install folder cannot be used (it does not exist, is no folder, or cannot be read),
 // as a line to say on standard error; nullopt when it can be used.

@@ -41,8 +41,8 @@ class SystemStart final : public saver::StartServices {
                  const std::string& installPath) override {
     return saver::RunPreview(previewParent, previewId, installPath);
   }
-  int RunControlBox(const saver::StartContext& context) override {
-    return saver::RunControlBox(context);
+  int RunControlBox(const saver::StartContext&) override {
+    return saver::RunControlBox(messages_);
   }
 
  private:

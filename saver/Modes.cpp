@@ -1,14 +1,10 @@
 #include "saver/Modes.h"
 
-#include <iostream>
-
 #include "saver/Switches.h"
 
 namespace corv::saver {
 
 namespace {
-
-constexpr std::string_view kProgramTitle = "Corvellanth";
 
 int NoSeparatePassword(platform::MessageBoxes& messages) {
   messages.MsgBox("This system has no separate screen-saver password.", platform::kInformation,
@@ -45,11 +41,6 @@ int Main(std::string_view commandLine, StartServices& services) {
     case StartMode::kNone:
       return 0;
   }
-  return 0;
-}
-
-int RunControlBox(const StartContext&) {
-  std::cerr << "corvellanth: the control box is not available yet\n";
   return 0;
 }
 

@@ -30,6 +30,15 @@ TEST(InstallRoot, BesideTheProgramsFolderUnlessAHomeIsGiven) {
   }
 }
 
+TEST(InstallRoot, AProgramInsideTheInstallFolderUsesItsOwnFolderUnlessAHomeIsGiven) {
+  EXPECT_EQ(ResidentInstallPathFor(std::nullopt, "/usr/lib/corvellanth4/ControlBox"),
+            "/usr/lib/corvellanth4/");
+  EXPECT_EQ(ResidentInstallPathFor("", "/usr/lib/corvellanth4/ControlBox"),
+            "/usr/lib/corvellanth4/");
+  EXPECT_EQ(ResidentInstallPathFor("/srv/aquarium", "/usr/lib/corvellanth4/ControlBox"),
+            "/srv/aquarium/");
+}
+
 TEST(InstallRoot, TheRunningProgramFindsItsOwnTree) {
   ::unsetenv("CORVELLANTH_HOME");
   const std::string path = FindInstallPath();
@@ -38,6 +47,8 @@ TEST(InstallRoot, TheRunningProgramFindsItsOwnTree) {
   EXPECT_EQ(path.front(), '/');
   ::setenv("CORVELLANTH_HOME", "/somewhere/else", 1);
   EXPECT_EQ(FindInstallPath(), "/somewhere/else/");
+  // The programs this one starts in its place come with it, wherever the pictures are.
+  EXPECT_EQ(OwnInstallPath(), path);
   ::unsetenv("CORVELLANTH_HOME");
 }
 
