@@ -8,6 +8,7 @@
 #include "engine/SdlPictures.h"
 #include "engine/SdlSoundEngine.h"
 #include "platform/Bmp.h"
+#include "platform/MediaFile.h"
 #include "platform/Wave.h"
 
 namespace corv::fuzz {
@@ -34,8 +35,8 @@ std::string PictureProblem(std::string_view bytes, const fs::path& folder) {
       return "a decoded picture of sides past the bound or of another number of pixels";
   }
   const std::string file = FileAlone(folder, "picture.bmp", bytes).string();
-  if (platform::ReadBmpFile(file).has_value() != decoded.has_value())
-    return "the picture file reads otherwise than its bytes";
+  if (platform::ReadMediaFile(file, platform::MediaKind::kBitmap).has_value() != fits)
+    return "the picture file is taken otherwise than its header check says";
   for (const bool opaque : {true, false}) {
     engine::SdlPictures pictures;
     const engine::SdlPictures::Picture picture = pictures.Load(file, opaque);

@@ -11,7 +11,7 @@
 #include "Finding.h"
 #include "settings/FileStore.h"
 #include "settings/IniDocument.h"
-#include "settings/NameCompare.h"
+#include "platform/AsciiCase.h"
 
 namespace corv::fuzz {
 
@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using settings::FileStore;
 using settings::IniDocument;
-using settings::SameName;
+using platform::SameName;
 
 struct Name {
   std::string section, key;
