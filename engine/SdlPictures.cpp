@@ -44,7 +44,10 @@ std::shared_ptr<const RunPicture> PrepareForDraw(SDL_Surface* decoded, bool opaq
 
 SdlPictures::Picture SdlPictures::Load(std::string_view path, bool opaque) {
   const std::optional<std::string> file = platform::ResolvePath(path);
-  if (!file) return nullptr;
+  if (!file) {
+    missing_.Note(path);
+    return nullptr;
+  }
   auto cached = pictures_.find({*file, opaque});
   if (cached != pictures_.end()) return cached->second;
   ++decodes_;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/MissingFiles.h"
 #include "engine/RunPicture.h"
 
 namespace corv::engine {
@@ -21,10 +22,13 @@ class SdlPictures {
   Picture Load(std::string_view path, bool opaque);
   // How many picture files have been decoded so far.
   int Decoded() const { return decodes_; }
+  // The picture files asked for that do not exist.
+  const MissingFiles& Missing() const { return missing_; }
 
  private:
   std::map<std::pair<std::string, bool>, Picture> pictures_;
   int decodes_ = 0;
+  MissingFiles missing_;
 };
 
 }  // namespace corv::engine

@@ -39,7 +39,10 @@ bool SdlSoundEngine::EnsureDevice() {
 std::int16_t SdlSoundEngine::LoadSound(std::string_view path) {
   if (nextNumber_ > std::numeric_limits<std::int16_t>::max() || !EnsureDevice()) return 0;
   const std::optional<std::string> file = platform::ResolvePath(path);
-  if (!file) return 0;
+  if (!file) {
+    missing_.Note(path);
+    return 0;
+  }
   // Only a file that may be read and whose header fits it reaches the mixer's decoder.
   const std::optional<std::vector<std::uint8_t>> bytes =
       platform::ReadMediaFile(*file, platform::MediaKind::kWave);

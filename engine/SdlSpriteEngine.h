@@ -73,6 +73,8 @@ class SdlSpriteEngine final : public SpriteEngine {
   SDL_Window* Window() const { return output_.Window(); }
   // How many picture files have been decoded so far.
   int PicturesDecoded() const { return pictures_.Decoded(); }
+  // The picture files asked for that do not exist.
+  const MissingFiles& Missing() const { return pictures_.Missing(); }
   // How many texts have been rasterised so far.
   int TextsRendered() const { return texts_.Rendered(); }
 

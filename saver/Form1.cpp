@@ -11,17 +11,6 @@ namespace corv::saver {
 
 namespace {
 
-// The dolphin, shark and turtle in creature order with their keys.
-struct BigCreatureKeys {
-  int creature;
-  std::string_view show, speed, freq;
-};
-constexpr BigCreatureKeys kBigCreatures[] = {
-    {kDolphin, "ShowDolphin", "Dolphin", "FreqDolphin"},
-    {kShark, "ShowShark", "Shark", "FreqShark"},
-    {kTurtle, "ShowTurtle", "Turtle", "FreqTurtle"},
-};
-
 // Animation rates by step delay, slowest delays last; a delay above the last band keeps its rate.
 struct SpeedBand {
   Int16 highestSpeed;
@@ -32,13 +21,21 @@ constexpr SpeedBand kSpeedBands[] = {
     {60, 160}, {70, 170}, {80, 180}, {90, 190}, {100, 200},
 };
 
-std::string Numbered(std::string_view prefix, int number, std::string_view suffix = {}) {
-  return std::string(prefix) + std::to_string(number) + std::string(suffix);
-}
-
 }  // namespace
 
-Form1::Form1(Form1Services services) : svc_(std::move(services)) {}
+// The dark fish have no settings: their pace, rest and animation rate are theirs from the start,
+// and they swim whenever the frame lets them (ColorFish).
+Form1::Form1(Form1Services services) : svc_(std::move(services)) {
+  for (int c = kFish1; c <= kLastCreature; ++c) {
+    const FixedPace& fixed = RowOf(c).fixed;
+    if (fixed.speed == 0) continue;
+    CreatureState& creature = Creature[c];
+    creature.Show = 1;
+    creature.Speed = fixed.speed;
+    creature.Freq = fixed.rest;
+    creature.Rate = fixed.rate;
+  }
+}
 
 void Form1::Form_Load() {
   loaded_ = true;
@@ -85,18 +82,17 @@ Int16 Form1::RateFromSpeed(Int16 speed, Int16 rate) {
 void Form1::SetInitialState() {
   StartupDone = 0;
   FirstFrame = -1;
-  for (int k = kFish1; k <= kTurtle; ++k) {
-    Creature[k].Waiting = k == kFish1 ? 0 : -1;
-    Creature[k].RestCount = 0;
+  for (int c = kFish1; c <= kLastCreature; ++c) {
+    const CreatureRow& row = RowOf(c);
+    CreatureState& creature = Creature[c];
+    creature.Waiting = row.swimsAtLoad ? 0 : -1;
+    creature.RestCount = row.restAtLoad;
+    if (row.drift.dy != 0) creature.DriftRefX = row.drift.refX;
+    if (row.bottomFish) {
+      creature.Behaviour = 1;
+      creature.BehaviourCount = 0;
+    }
   }
-  for (int k : {kFish8, kFish9}) {
-    Creature[k].Behaviour = 1;
-    Creature[k].BehaviourCount = 0;
-  }
-  for (int k : {kFish3, kFish7, kDolphin}) Creature[k].DriftRefX = 800;
-  for (int k : {kFish4, kFish5}) Creature[k].DriftRefX = 0;
-  DarkFishWaiting = {0, 0, -1, -1, -1, -1};
-  DarkFishRestCount = {0, 0, 34, 31, 24, 17};
 }
 
 Int16 Form1::ReadInt(std::string_view section, std::string_view key, std::string_view def) {
@@ -132,18 +128,15 @@ void Form1::ReadMessageAndSound() {
   Calendar = ReadInt("Settings", "Calendar", "1");
 }
 
+// The switches, then the step delays, then the rests of the creature set, each in creature
+// order; the dark fish have no settings but ColorFish.
 void Form1::ReadCreatures() {
-  for (int k = kFish1; k <= kFish9; ++k)
-    Creature[k].Show = ReadInt("Fish", Numbered("ShowFish", k), "");
-  for (const BigCreatureKeys& c : kBigCreatures)
-    Creature[c.creature].Show = ReadInt("Fish", c.show, "");
+  for (int c = kFish1; c <= kCreatureCount; ++c)
+    Creature[c].Show = ReadInt("Fish", RowOf(c).keys.show, "");
   ColorFish = ReadInt("Scenery", "ColorFish", "");
-  for (int k = kFish1; k <= kFish9; ++k) ReadSpeed(k, Numbered("FishSpeed", k));
-  for (const BigCreatureKeys& c : kBigCreatures) ReadSpeed(c.creature, c.speed);
-  for (int k = kFish1; k <= kFish9; ++k)
-    Creature[k].Freq = ReadInt("Fish", Numbered("FishFreq", k), "1");
-  for (const BigCreatureKeys& c : kBigCreatures)
-    Creature[c.creature].Freq = ReadInt("Fish", c.freq, "1");
+  for (int c = kFish1; c <= kCreatureCount; ++c) ReadSpeed(c, RowOf(c).keys.speed);
+  for (int c = kFish1; c <= kCreatureCount; ++c)
+    Creature[c].Freq = ReadInt("Fish", RowOf(c).keys.freq, "1");
 }
 
 void Form1::ReadSpeed(int creature, std::string_view key) {

@@ -2,7 +2,6 @@
 
 #include "saver/Form1.h"
 #include "saver/Scene.h"
-#include "settings/Convert.h"
 
 namespace corv::saver {
 
@@ -46,31 +45,28 @@ void Form1::TegoDDrw1_Frame() {
     FirstFrame = 0;
   }
   DrawBackground();
-  if (On(ColorFish)) {
-    for (Int16 k = 1; k <= 5; ++k) DarkFishBlock(k);
-  }
+  if (On(ColorFish)) CreatureLayer(Layer::kDarkFish);
   if (On(ShowMessage)) DrawMessage();
   if (PlacementMode == "Custom") DrawCustomOverlay();
   DrawScenery(Layer::kBackScenery);
-  for (int creature : {kShark, kTurtle, kDolphin}) CreatureBlock(creature);
+  CreatureLayer(Layer::kFarCreatures);
   DrawScenery(Layer::kMiddleArtifacts);
   DrawScenery(Layer::kBackCorals);
-  for (int creature : {kFish1, kFish3, kFish4, kFish5, kFish6, kFish7}) CreatureBlock(creature);
+  CreatureLayer(Layer::kMiddleCreatures);
   DrawScenery(Layer::kLargePlants);
   DrawScenery(Layer::kBottomStrips);
   DrawScenery(Layer::kFrontCorals);
   DrawScenery(Layer::kFrontArtifacts);
   if (On(Calendar)) DrawCalendar();
   if (On(Bubbles)) BubbleBlock();
-  for (int creature : {kFish2, kFish8, kFish9}) CreatureBlock(creature);
+  CreatureLayer(Layer::kNearCreatures);
   svc_.sprites.FlipScreen();
 }
 
 void Form1::DrawScenery(Layer layer) {
-  for (int row : kSceneryDrawOrder) {
+  for (int row : kSceneryLayers.In(layer)) {
     const SceneryObject& object = kScenery[row];
-    if (object.drawn.layer == layer && Shown(object))
-      svc_.sprites.DrawSprite(object.fields.sprite(*this));
+    if (Shown(object)) svc_.sprites.DrawSprite(object.fields.sprite(*this));
   }
 }
 
@@ -84,7 +80,7 @@ bool Form1::Shown(const SceneryObject& object) {
       // The strips' switches are Booleans: any true value shows the strip.
       return object.fields.show(*this) != 0;
     case SwitchKind::kWallChoice:
-      return settings::ParseDecimal(Bottom) != 6.0;
+      return Bottom != kNoWall;
   }
   return false;
 }

@@ -19,10 +19,6 @@ struct Corner {
 // Calendar backing by CalPos 0..3: top left, bottom left, top right, bottom right.
 constexpr Corner kCalendarCorners[] = {{5, 5}, {5, 510}, {730, 5}, {730, 510}};
 
-// Bottom holds its number as the shortest decimal text, so this is the one spelling of 6: the
-// wall that stands above the screen's top instead of at its keys.
-constexpr std::string_view kRaisedWall = "6";
-
 std::string_view WallPictureFor(std::string_view bottom) {
   for (const WallPicture& wall : kWallPictures)
     if (bottom == wall.bottom) return wall.picture;
@@ -80,7 +76,7 @@ void Form1::PlaceScenery(const SceneryObject& object, SpriteId sprite) {
       PlaceYThenX(engine, sprite, 0, 0);
       return;
     case Placement::kWall:
-      if (Bottom == kRaisedWall) {
+      if (Bottom == kNoWall) {
         PlaceYThenX(engine, sprite, 0, -300);
       } else {
         PlaceYThenX(engine, sprite, x(), y());

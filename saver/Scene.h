@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -64,15 +65,20 @@ inline constexpr SceneryFields kCliff{&ElementOf<&Form1::CliffSprite, i>,
 // The frame's steps that draw table rows, back to front.
 enum class Layer {
   kWater,
+  kDarkFish,
   kBackScenery,
+  kFarCreatures,
   kMiddleArtifacts,
   kBackCorals,
+  kMiddleCreatures,
   kLargePlants,
   kBottomStrips,
   kFrontCorals,
   kFrontArtifacts,
   kCalendar,
+  kNearCreatures,
 };
+inline constexpr int kLayerCount = static_cast<int>(Layer::kNearCreatures) + 1;
 
 // A row's step in the frame and its place among the rows of that step.
 struct Drawn {
@@ -348,6 +354,118 @@ inline constexpr WallPicture kWallPictures[] = {
     {"4", "Bottom/oldwall.bmp"},   {"5", "Bottom/JaggedBottom.bmp"}, {"6", "Bottom/oldwall.bmp"},
 };
 inline constexpr std::string_view kOtherWall = "Bottom/Shellbottom.bmp";
+// The load keeps Bottom as the shortest decimal text of its number, so this is the one spelling
+// of 6: no wall is drawn, and its sprite stands above the screen instead of at its keys.
+inline constexpr std::string_view kNoWall = "6";
+
+// --- the creatures ---
+
+// Where a creature leaves the screen and where it comes back.
+struct Route {
+  int exitLimit;  // it has left once its X is past this, on the side it swims to
+  int reentryX;
+  double entrySpan, entryBase;  // EntryY = floor(r * entrySpan + entryBase)
+};
+
+// A drifting creature moves dy (MoveSpriteY's sense: positive up) each time its X has gone past
+// the threshold from the X of its last vertical step; it starts over from refX at load and at
+// every re-entry.
+struct Drift {
+  int dy = 0;  // 0: it swims level
+  Int16 threshold = 0;
+  Int16 refX = 0;
+};
+
+// A creature's settings in section Fish; the dark fish have none.
+struct CreatureKeys {
+  std::string_view show, speed, freq;
+};
+
+// What the dark fish have in place of settings: step delay, rest in seconds, animation rate.
+struct FixedPace {
+  Int16 speed = 0, rest = 0, rate = 0;
+};
+
+struct CreatureRow {
+  std::string_view family;      // its pictures after InstallPath, before the frame's suffix
+  std::string_view poses = {};  // one picture letter per frame; empty: numbered back and forth
+  int frames;
+  Offset start;  // where the display start puts it
+  int dx;        // its sideways step: +1 swims right, -1 left
+  Route route;
+  Drift drift = {};
+  Drawn drawn;
+  CreatureKeys keys = {};
+  FixedPace fixed = {};
+  Int32 firstSecond = 0;  // TimerTotal sends it out at this second; 0: never
+  bool swimsAtLoad = false;
+  Int16 restAtLoad = 0;
+  bool reseeds = false;     // its re-entry reseeds the random generator from the clock
+  bool bottomFish = false;  // swims by Behaviour and pauses (MoveFish8, MoveFish9)
+};
+
+// Row c - 1 is creature c: the creature set Fish1 to Turtle, then the dark fish 1 to 5, in the
+// order the display start creates their sprites.
+// clang-format off
+inline constexpr CreatureRow kCreatures[] = {
+    {.family = "fish\\1Angel", .frames = 18, .start = {-151, 30}, .dx = +1,
+     .route = {800, -200, -419, 400}, .drawn = {Layer::kMiddleCreatures, 1},
+     .keys = {"ShowFish1", "FishSpeed1", "FishFreq1"}, .swimsAtLoad = true},
+    {.family = "fish\\1ClownFish", .frames = 18, .start = {-151, 430}, .dx = +1,
+     .route = {800, -200, -809, 790}, .drawn = {Layer::kNearCreatures, 1},
+     .keys = {"ShowFish2", "FishSpeed2", "FishFreq2"}, .firstSecond = 3},
+    {.family = "fish\\2butterfly", .frames = 18, .start = {805, 80}, .dx = -1,
+     .route = {-200, 805, -419, 400}, .drift = {-1, -2, 800}, .drawn = {Layer::kMiddleCreatures, 2},
+     .keys = {"ShowFish3", "FishSpeed3", "FishFreq3"}, .firstSecond = 8},
+    {.family = "fish\\1MyFish", .frames = 18, .start = {-150, 300}, .dx = +1,
+     .route = {800, -200, -419, 400}, .drift = {-1, 25, 0}, .drawn = {Layer::kMiddleCreatures, 3},
+     .keys = {"ShowFish4", "FishSpeed4", "FishFreq4"}, .firstSecond = 13, .reseeds = true},
+    {.family = "fish\\2MyFish", .frames = 18, .start = {-150, 50}, .dx = +1,
+     .route = {800, -200, -419, 400}, .drift = {-1, 5, 0}, .drawn = {Layer::kMiddleCreatures, 4},
+     .keys = {"ShowFish5", "FishSpeed5", "FishFreq5"}, .firstSecond = 18},
+    {.family = "fish\\3MyFish", .frames = 18, .start = {805, 380}, .dx = -1,
+     .route = {-200, 805, -419, 400}, .drawn = {Layer::kMiddleCreatures, 5},
+     .keys = {"ShowFish6", "FishSpeed6", "FishFreq6"}, .firstSecond = 23},
+    {.family = "fish\\4MyFish", .frames = 18, .start = {805, 15}, .dx = -1,
+     .route = {-200, 805, -419, 400}, .drift = {-1, -10, 800},
+     .drawn = {Layer::kMiddleCreatures, 6},
+     .keys = {"ShowFish7", "FishSpeed7", "FishFreq7"}, .firstSecond = 27},
+    {.family = "fish\\Fisheat", .frames = 18, .start = {805, 500}, .dx = -1,
+     .route = {-150, 805, -59, 520}, .drawn = {Layer::kNearCreatures, 2},
+     .keys = {"ShowFish8", "FishSpeed8", "FishFreq8"}, .firstSecond = 6, .bottomFish = true},
+    {.family = "fish\\2Fisheat", .frames = 18, .start = {-150, 480}, .dx = +1,
+     .route = {805, -150, -59, 520}, .drawn = {Layer::kNearCreatures, 3},
+     .keys = {"ShowFish9", "FishSpeed9", "FishFreq9"}, .firstSecond = 14, .bottomFish = true},
+    {.family = "fish\\Dolphin", .frames = 18, .start = {805, 450}, .dx = -1,
+     .route = {-220, 805, -519, 500}, .drift = {+1, -2, 800}, .drawn = {Layer::kFarCreatures, 3},
+     .keys = {"ShowDolphin", "Dolphin", "FreqDolphin"}, .firstSecond = 4},
+    {.family = "fish\\Shark", .frames = 18, .start = {-260, 270}, .dx = +1,
+     .route = {805, -255, -519, 500}, .drawn = {Layer::kFarCreatures, 1},
+     .keys = {"ShowShark", "Shark", "FreqShark"}, .firstSecond = 18},
+    {.family = "fish\\Turtle", .frames = 14, .start = {805, 200}, .dx = -1,
+     .route = {-220, 805, -319, 300}, .drawn = {Layer::kFarCreatures, 2},
+     .keys = {"ShowTurtle", "Turtle", "FreqTurtle"}, .firstSecond = 8},
+    {.family = "fish\\DarkFish1", .poses = "abac", .frames = 4, .start = {-151, 30}, .dx = +1,
+     .route = {800, -200, -279, 275}, .drawn = {Layer::kDarkFish, 1},
+     .fixed = {27, 45, 150}, .swimsAtLoad = true},
+    {.family = "fish\\DarkFish2", .poses = "abac", .frames = 4, .start = {850, 90}, .dx = -1,
+     .route = {-50, 801, -279, 275}, .drawn = {Layer::kDarkFish, 2},
+     .fixed = {27, 40, 150}, .restAtLoad = 34},
+    {.family = "fish\\DarkFish3", .poses = "abac", .frames = 4, .start = {850, 290}, .dx = -1,
+     .route = {-50, 801, -279, 275}, .drawn = {Layer::kDarkFish, 3},
+     .fixed = {27, 43, 150}, .restAtLoad = 31},
+    {.family = "fish\\DarkFish4", .poses = "abac", .frames = 4, .start = {-151, 130}, .dx = +1,
+     .route = {800, -200, -279, 275}, .drawn = {Layer::kDarkFish, 4},
+     .fixed = {27, 47, 150}, .restAtLoad = 24},
+    {.family = "fish\\DarkFish5", .poses = "abac", .frames = 4, .start = {-101, 330}, .dx = +1,
+     .route = {800, -200, -279, 275}, .drawn = {Layer::kDarkFish, 5},
+     .fixed = {27, 45, 150}, .restAtLoad = 17},
+};
+// clang-format on
+
+static_assert(std::size(kCreatures) == kLastCreature, "a row for every creature");
+
+constexpr const CreatureRow& RowOf(int creature) { return kCreatures[creature - kFish1]; }
 
 // --- the orders the rows carry, as lists of row numbers ---
 
@@ -383,6 +501,29 @@ constexpr std::array<int, kCount> Numbered(int items, Number number) {
   return order;
 }
 
+// Row numbers back to front, and where each layer's rows begin among them.
+template <std::size_t N>
+struct LayeredOrder {
+  std::array<int, N> rows{};
+  std::array<std::size_t, kLayerCount + 1> begin{};
+
+  constexpr std::span<const int> In(Layer layer) const {
+    const auto l = static_cast<std::size_t>(layer);
+    return std::span<const int>(rows).subspan(begin[l], begin[l + 1] - begin[l]);
+  }
+};
+
+template <std::size_t N, class DrawnOf>
+constexpr LayeredOrder<N> Layered(DrawnOf drawn) {
+  LayeredOrder<N> order{SortedBy<N>(drawn)};
+  std::size_t row = 0;
+  for (int layer = 0; layer <= kLayerCount; ++layer) {
+    while (row < N && static_cast<int>(drawn(order.rows[row]).layer) < layer) ++row;
+    order.begin[layer] = row;
+  }
+  return order;
+}
+
 constexpr int CountOf(int items, auto has) {
   int n = 0;
   for (int item = 0; item < items; ++item) n += has(item) ? 1 : 0;
@@ -391,9 +532,11 @@ constexpr int CountOf(int items, auto has) {
 
 }  // namespace scene_order
 
-// Every row, back to front.
-inline constexpr auto kSceneryDrawOrder =
-    scene_order::SortedBy<kSceneryCount>([](int i) { return kScenery[i].drawn; });
+// The scenery's and the creatures' rows, back to front, layer by layer.
+inline constexpr auto kSceneryLayers =
+    scene_order::Layered<kSceneryCount>([](int row) { return kScenery[row].drawn; });
+inline constexpr auto kCreatureLayers =
+    scene_order::Layered<std::size(kCreatures)>([](int row) { return kCreatures[row].drawn; });
 
 // The objects the custom placement can pick, in the order its hit test tries them.
 inline constexpr int kPlaceableCount =

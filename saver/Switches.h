@@ -24,7 +24,12 @@ bool EndsAsSecondInstance(std::string_view switchText, bool displayPropertiesFou
 // `PreviewParent`: the value of the longest suffix of `cmd` that reads as a number as a
 // whole (blanks, an optional sign, decimal digits with at most one decimal point), rounded
 // to the nearest integer with halves to the even neighbour; 0 when no suffix reads as a
-// number or the value lies outside the signed 32-bit range.
+// number or the value lies outside the signed 32-bit range. A `cmd` that ends in "0x" and
+// hexadecimal digits, as X tools print window ids, gives their value instead.
 std::int32_t PreviewParentOf(std::string_view cmd);
+
+// The window id as the command line gives it: what follows the switch, without the blanks and
+// the colon before it.
+std::string_view PreviewIdOf(std::string_view commandLine);
 
 }  // namespace corv::saver

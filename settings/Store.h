@@ -23,7 +23,8 @@ class Store {
 
   // Creates the section and the key as needed and replaces the value stored under the same
   // name in any letter case. A write the store cannot make is reported on standard error and
-  // leaves what was stored before.
+  // leaves what was stored before; a store that cannot keep anything at all holds its values
+  // for the rest of the run instead.
   virtual void WriteSetting(std::string_view section, std::string_view key,
                             std::string_view value) = 0;
 

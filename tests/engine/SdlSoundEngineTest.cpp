@@ -107,6 +107,8 @@ TEST_F(SdlSoundEngineTest, AFileThatDoesNotLoadGivesZero) {
   std::ofstream(notWave) << "RIFF but not really";
   EXPECT_EQ(sound_.LoadSound(notWave), 0);
   EXPECT_EQ(sound_.LoadSound(wav_), 1);
+  EXPECT_EQ(sound_.LoadSound(folder_.File("missing.wav")), 0);
+  EXPECT_EQ(sound_.Missing().Paths(), std::vector<std::string>{folder_.File("missing.wav")});
 }
 
 // Files the surroundings can give in place of the sound load as a damaged one does, without a

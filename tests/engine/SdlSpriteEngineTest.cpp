@@ -347,6 +347,18 @@ TEST_F(SdlSpriteEngineTest, APictureThatCannotBeTrustedIsAnEmptyFrame) {
   EXPECT_EQ(At(0, 0), kRedSeen);
 }
 
+TEST_F(SdlSpriteEngineTest, PicturesThatDoNotExistAreNotedOnceEach) {
+  const std::string damaged = folder_.File("damaged.bmp");
+  testing::WriteTruncatedBmp(damaged);
+  const std::string missing = folder_.File("fish\\missing.bmp");
+  for (int i = 0; i < 3; ++i) SpriteWith(missing, kKeyTransparent);
+  SpriteWith(damaged, kKeyTransparent);
+  SpriteWith(FramedRed(), kKeyTransparent);
+  SpriteWith(folder_.File("other.bmp"), kKeyOpaque);
+  EXPECT_EQ(engine_->Missing().Paths(),
+            (std::vector<std::string>{missing, folder_.File("other.bmp")}));
+}
+
 TEST_F(SdlSpriteEngineTest, OnePictureFileIsDecodedOnceForAllItsSprites) {
   const std::string bubble = FramedRed("bubble.bmp");
   const std::string other = Plain("other.bmp", 8, 8, kGreen);

@@ -44,7 +44,7 @@ constexpr int Bubble4(int i) { return Bubble2(150) + i; }
 constexpr int Bubble6(int i) { return Bubble4(150) + i; }
 constexpr int kBigBubble1 = Bubble6(100) + 1, kBigBubble2 = kBigBubble1 + 1;
 constexpr int Creature(int c) { return kBigBubble2 + c; }
-constexpr int DarkFish(int k) { return Creature(saver::kTurtle) + k; }
+constexpr int DarkFish(int k) { return Creature(saver::DarkFish(k)); }
 }  // namespace sprite_no
 
 // A display window whose 464 sprites exist in the fake engine with the display start's
@@ -58,8 +58,7 @@ class FrameScene : public ::testing::Test {
     form.Bottom = "6";
     form.WaterType = "1";
     form.FirstFrame = 0;
-    for (int c = saver::kFish1; c <= saver::kTurtle; ++c) form.Creature[c].Waiting = -1;
-    for (int k = 1; k <= 5; ++k) form.DarkFishWaiting[k] = -1;
+    for (int c = saver::kFish1; c <= saver::kLastCreature; ++c) form.Creature[c].Waiting = -1;
   }
 
   // Every 16-bit switch the frame reads, the creatures' Show included.
@@ -118,10 +117,8 @@ class FrameScene : public ::testing::Test {
     for (int i = 1; i <= 100; ++i) f.Bubble6Sprite[i] = New("b6x6");
     f.BigBubble1Sprite = static_cast<saver::Int16>(New("BB1"));
     f.BigBubble2Sprite = static_cast<saver::Int16>(New("BB1"));
-    for (int c = saver::kFish1; c <= saver::kTurtle; ++c) {
-      f.Creature[c].Sprite = New("creature", c == saver::kTurtle ? 14 : 18);
-    }
-    for (int k = 1; k <= 5; ++k) f.DarkFishSprite[k] = New("darkfish", 4);
+    for (int c = saver::kFish1; c <= saver::kLastCreature; ++c)
+      f.Creature[c].Sprite = New("creature", saver::RowOf(c).frames);
   }
 };
 

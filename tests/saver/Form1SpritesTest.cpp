@@ -22,8 +22,7 @@ void EverythingOff(testing::FakeStore& store) {
   settings::SetRegistry(store);
   for (const char* key : {"ShowMessage", "Bubbles", "Sound", "Calendar"})
     store.Set("Settings", key, "0");
-  for (int k = 1; k <= 9; ++k) store.Set("Fish", "ShowFish" + std::to_string(k), "0");
-  for (const char* key : {"ShowDolphin", "ShowShark", "ShowTurtle"}) store.Set("Fish", key, "0");
+  for (int c = kFish1; c <= kCreatureCount; ++c) store.Set("Fish", RowOf(c).keys.show, "0");
   store.Set("Scenery", "ColorFish", "0");
   for (const SceneryObject& object : kScenery) {
     if (object.show.kind == SwitchKind::kNumber)
@@ -93,7 +92,7 @@ TEST_F(SpritesFixture, NumbersAndPicturesDoNotDependOnTheSettings) {
     EXPECT_EQ(f->BigBubble1Sprite, 446);
     EXPECT_EQ(f->BigBubble2Sprite, 447);
     for (int k = kFish1; k <= kTurtle; ++k) EXPECT_EQ(f->Creature[k].Sprite, 447 + k);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(f->DarkFishSprite[k], 459 + k);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(f->Creature[DarkFish(k)].Sprite, 459 + k);
   }
 }
 
@@ -377,7 +376,7 @@ TEST_F(SpritesFixture, DarkFishShowABAC) {
   const std::pair<int, int> starts[] = {
       {-151, 30}, {850, 90}, {850, 290}, {-151, 130}, {-101, 330}};
   for (int k = 1; k <= 5; ++k) {
-    const int sprite = form.DarkFishSprite[k];
+    const int sprite = form.Creature[DarkFish(k)].Sprite;
     const std::string family = "/install/fish\\DarkFish" + std::to_string(k);
     ASSERT_EQ(Sprite(sprite).frames.size(), 4u);
     EXPECT_EQ(Picture(sprite, 1), family + "a.bmp");

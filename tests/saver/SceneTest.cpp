@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FakeServices.h"
+#include "platform/AsciiCase.h"
 #include "saver/Form1.h"
 #include "saver/Scene.h"
 #include "settings/Schema.h"
@@ -19,7 +20,7 @@ using testing::Form1Fixture;
 
 std::string Folded(std::string_view section, std::string_view key) {
   std::string out = std::string(section) + "\\" + std::string(key);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out) c = platform::FoldCase(c);
   return out;
 }
 
@@ -136,6 +137,30 @@ TEST(Scene, EveryRowBindsFieldsOfItsOwn) {
         EXPECT_TRUE(fields.insert(&field(form)).second) << object.name;
       }
   }
+}
+
+// The creature set's keys are the section Fish, whole; the dark fish have none and swim at
+// their fixed pace instead.
+TEST(Scene, CreaturesHoldEveryFishKeyAndOnlyTheDarkFishAFixedPace) {
+  std::set<std::string> named;
+  for (int c = kFish1; c <= kLastCreature; ++c) {
+    const CreatureRow& row = RowOf(c);
+    const bool darkFish = c >= kDarkFish1;
+    EXPECT_EQ(row.keys.show.empty(), darkFish) << "creature " << c;
+    EXPECT_EQ(row.fixed.speed != 0, darkFish) << "creature " << c;
+    for (std::string_view key : {row.keys.show, row.keys.speed, row.keys.freq}) {
+      if (key.empty()) continue;
+      const settings::KeyDef* def = SchemaEntry(key);
+      ASSERT_NE(def, nullptr) << key;
+      EXPECT_EQ(def->section, "Fish") << key;
+      EXPECT_TRUE(ReadsAsWholeNumber(def->firstRun)) << key << " = " << def->firstRun;
+      named.insert(Folded("Fish", key));
+    }
+  }
+  std::set<std::string> fish;
+  for (const settings::KeyDef& def : settings::Schema())
+    if (def.section == "Fish") fish.insert(Folded(def.section, def.key));
+  EXPECT_EQ(named, fish);
 }
 
 }  // namespace
