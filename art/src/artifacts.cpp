@@ -3,6 +3,7 @@
 
 #include "canvas.hpp"
 #include "paint.hpp"
+#include "scene.hpp"
 #include "scenery.hpp"
 
 namespace art {
@@ -615,22 +616,22 @@ Image columns(int w, int h) {
 
 const std::vector<Scenery>& artifacts() {
   static const std::vector<Scenery> table = {
-      {"Artifacts/castle.bmp", 240, 260, castle},
-      {"Artifacts/Anchor.bmp", 150, 96, anchor},
-      {"Artifacts/City.bmp", 400, 210, city},
-      {"Artifacts/Horse.bmp", 270, 300, horse},
-      {"Artifacts/Liberty.bmp", 280, 430, liberty},
-      {"Artifacts/Litehous.bmp", 70, 230,
+      {scenery_picture("Castle"), 240, 260, castle},
+      {scenery_picture("Anchor"), 150, 96, anchor},
+      {scenery_picture("City"), 400, 210, city},
+      {scenery_picture("Horse"), 270, 300, horse},
+      {scenery_picture("Liberty"), 280, 430, liberty},
+      {scenery_picture("LightHouse"), 70, 230,
        [](int w, int h) { return tall_lighthouse(w, h, true, 0.0, 213); }},
-      {"Artifacts/Lighthouse.bmp", 80, 270,
+      {scenery_picture("Lighthouse2"), 80, 270,
        [](int w, int h) { return tall_lighthouse(w, h, false, 0.08, 214); }},
-      {"Artifacts/pyramid.bmp", 400, 170, pyramid},
-      {"Artifacts/Rome.bmp", 216, 200, rome},
-      {"Artifacts/Statue.bmp", 92, 240, bust},
-      {"Artifacts/Statue2.bmp", 96, 124, totem},
-      {"Artifacts/Statue3.bmp", 140, 320, trident_statue},
-      {"Artifacts/Treasure.bmp", 140, 112, treasure},
-      {"Artifacts/Columns.bmp", 150, 220, columns},
+      {scenery_picture("Pyramid"), 400, 170, pyramid},
+      {scenery_picture("Rome"), 216, 200, rome},
+      {scenery_picture("Statue1"), 92, 240, bust},
+      {scenery_picture("Totem"), 96, 124, totem},
+      {scenery_picture("Statue2"), 140, 320, trident_statue},
+      {scenery_picture("Treasure"), 140, 112, treasure},
+      {scenery_picture("Columns"), 150, 220, columns},
   };
   return table;
 }

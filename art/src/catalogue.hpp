@@ -24,4 +24,8 @@ struct Picture {
 
 std::vector<Picture> catalogue();
 
+// Throws unless the catalogue draws every picture the display opens by a fixed name, so that a
+// picture renamed or added in the scene table fails the build, not the display.
+void check_scene_pictures(const std::vector<Picture>& pictures);
+
 }  // namespace art

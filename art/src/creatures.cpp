@@ -6,6 +6,7 @@
 
 #include "canvas.hpp"
 #include "paint.hpp"
+#include "scene.hpp"
 
 namespace art {
 
@@ -262,8 +263,10 @@ void butterflyfish(cairo_t* cr, double s) {
     cairo_fill(cr);
   });
   cairo_arc(cr, 46, 38, 4.2, 0, 2 * M_PI);
-  fill_with(cr, radial(46, 38, 4.4,
-                       {{0, hex(0x3a3040)}, {0.6, hex(0x3a3040), 0.85}, {0.8, white, 0.6}, {1, white, 0}}));
+  fill_with(
+      cr,
+      radial(46, 38, 4.4,
+             {{0, hex(0x3a3040)}, {0.6, hex(0x3a3040), 0.85}, {0.8, white, 0.6}, {1, white, 0}}));
   cairo_new_path(cr);
   pectoral(cr, {90, 62}, 15, 10, 0.35 - 0.3 * s, hex(0xfff0b0), 0.8);
   cairo_arc(cr, 104, 46, 6.2, 0, 2 * M_PI);
@@ -755,14 +758,31 @@ const std::vector<Stroke>& strokes() {
 
 }  // namespace
 
+namespace {
+
+bool swims_left(int creature) { return corv::saver::RowOf(creature).dx < 0; }
+
+// A creature of the scene table drawn width x height pixels.
+Creature sized(int creature, int width, int height) {
+  CreaturePictures pictures = creature_pictures(creature);
+  return {creature,
+          width,
+          height,
+          std::move(pictures.stem),
+          std::move(pictures.suffixes),
+          swims_left(creature)};
+}
+
+}  // namespace
+
+// In the order of the scene table, the order of strokes() too.
 const std::vector<Creature>& creatures() {
+  using namespace corv::saver;
   static const std::vector<Creature> table = {
-      {"1Angel", 124, 124, 10, false},    {"1ClownFish", 96, 62, 10, false},
-      {"2butterfly", 130, 104, 10, true}, {"1MyFish", 130, 86, 10, false},
-      {"2MyFish", 140, 52, 10, false},    {"3MyFish", 184, 100, 10, true},
-      {"4MyFish", 150, 112, 10, true},    {"Fisheat", 140, 62, 10, true},
-      {"2Fisheat", 130, 56, 10, false},   {"Dolphin", 210, 100, 10, true},
-      {"Shark", 252, 104, 10, false},     {"Turtle", 200, 118, 8, true},
+      sized(kFish1, 124, 124),   sized(kFish2, 96, 62),   sized(kFish3, 130, 104),
+      sized(kFish4, 130, 86),    sized(kFish5, 140, 52),  sized(kFish6, 184, 100),
+      sized(kFish7, 150, 112),   sized(kFish8, 140, 62),  sized(kFish9, 130, 56),
+      sized(kDolphin, 210, 100), sized(kShark, 252, 104), sized(kTurtle, 200, 118),
   };
   return table;
 }
@@ -771,9 +791,9 @@ namespace {
 
 // Picture k drawn with kPad of room around it, before fitting.
 Image padded_picture(const Creature& c, int k) {
-  std::size_t index = static_cast<std::size_t>(&c - creatures().data());
-  const Stroke& stroke = strokes().at(index);
-  double s = std::cos(M_PI * (k - 1) / (c.pictures - 1));
+  const Stroke& stroke = strokes().at(static_cast<std::size_t>(c.creature - corv::saver::kFish1));
+  const int pictures = static_cast<int>(c.suffixes.size());
+  double s = std::cos(M_PI * (k - 1) / (pictures - 1));
   Canvas canvas(c.width, c.height, kPad);
   stroke.draw(canvas.cr(), s);
   Image image = canvas.image();
@@ -788,12 +808,11 @@ Image creature_picture(const Creature& c, int k) {
   // All pictures of a family share one fit, taken over the whole stroke, so the body does not
   // jump from one picture to the next.
   Box reach;
-  for (int i = 1; i <= c.pictures; ++i) reach = united(reach, content_box(padded_picture(c, i)));
+  for (int i = 1; i <= static_cast<int>(c.suffixes.size()); ++i)
+    reach = united(reach, content_box(padded_picture(c, i)));
   return apply_fit(padded_picture(c, k), fit_for(reach, c.width, c.height, kMargin), c.width,
                    c.height);
 }
-
-bool dark_fish_swims_left(int k) { return k == 2 || k == 3; }
 
 namespace {
 
@@ -829,7 +848,7 @@ Image padded_dark_fish(int k, char pose) {
   Image image = canvas.image();
   double angle = pose == 'b' ? 0.3 : pose == 'c' ? -0.3 : 0.0;
   image = bend_rear(image, nose - b.length * 0.4 + kPad, root_x + kPad, angle);
-  return dark_fish_swims_left(k) ? mirrored(image) : image;
+  return swims_left(corv::saver::DarkFish(k)) ? mirrored(image) : image;
 }
 
 }  // namespace

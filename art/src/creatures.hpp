@@ -9,9 +9,10 @@
 namespace art {
 
 struct Creature {
-  std::string family;  // file name stem under fish/, e.g. "1Angel"
+  int creature;  // its number in the scene table
   int width, height;
-  int pictures;  // 10, the Turtle 8
+  std::string stem;                   // its files' names before the picture's number
+  std::vector<std::string> suffixes;  // the picture numbers, in the order of its frames
   bool swims_left;
 };
 
@@ -25,6 +26,5 @@ inline constexpr int kDarkFishHeight = 24;
 
 // Dark fish k (1 to 5), tail position 'a' (straight), 'b' or 'c'.
 Image dark_fish_picture(int k, char pose);
-bool dark_fish_swims_left(int k);
 
 }  // namespace art

@@ -3,6 +3,7 @@
 
 #include "canvas.hpp"
 #include "paint.hpp"
+#include "scene.hpp"
 #include "scenery.hpp"
 
 namespace art {
@@ -345,20 +346,20 @@ Image rubble_strip(int w, int h) {
 
 const std::vector<Scenery>& walls_and_bottoms() {
   static const std::vector<Scenery> table = {
-      {"Bottom/brickwall.bmp", 820, 270, brick_wall},
-      {"Bottom/rockwall.bmp", 820, 270, rock_wall},
-      {"Bottom/pebbles2.bmp", 820, 270, pebble_bank},
-      {"Bottom/oldwall.bmp", 820, 270, old_wall},
-      {"Bottom/JaggedBottom.bmp", 820, 270, jagged_reef},
-      {"Bottom/Shellbottom.bmp", 820, 270, shell_bottom},
-      {"Bottom/bottom01.bmp", 860, 98,
+      {wall_picture("1"), 820, 270, brick_wall},
+      {wall_picture("2"), 820, 270, rock_wall},
+      {wall_picture("3"), 820, 270, pebble_bank},
+      {wall_picture("4"), 820, 270, old_wall},
+      {wall_picture("5"), 820, 270, jagged_reef},
+      {file_path(corv::saver::kOtherWall), 820, 270, shell_bottom},
+      {scenery_picture("Bottom1"), 860, 98,
        [](int w, int h) { return sand_strip(w, h, 16, 8, 61, 0.8, 2.0, 0.0); }},
-      {"Bottom/bottom02.bmp", 820, 330,
+      {scenery_picture("Bottom2"), 820, 330,
        [](int w, int h) { return sand_strip(w, h, 50, 16, 62, 0.5, 1.0, 0.2); }},
-      {"Bottom/bottom03.bmp", 590, 176, reef_strip},
-      {"Bottom/bottom04.bmp", 820, 240, seagrass_bed},
-      {"Bottom/bottom05.bmp", 370, 206, rock_mound},
-      {"Bottom/bottom06.bmp", 585, 100, rubble_strip},
+      {scenery_picture("Bottom3"), 590, 176, reef_strip},
+      {scenery_picture("Bottom4"), 820, 240, seagrass_bed},
+      {scenery_picture("Bottom5"), 370, 206, rock_mound},
+      {scenery_picture("Bottom6"), 585, 100, rubble_strip},
   };
   return table;
 }

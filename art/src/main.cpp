@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     Options options = parse(argc, argv);
     std::exception_ptr sound_failure;
     std::vector<art::Picture> pictures = art::catalogue();
+    art::check_scene_pictures(pictures);
     Rendered rendered;
     {
       std::jthread sound([&] {

@@ -3,6 +3,7 @@
 
 #include "canvas.hpp"
 #include "paint.hpp"
+#include "scene.hpp"
 #include "scenery.hpp"
 
 namespace art {
@@ -402,52 +403,52 @@ Image dark_mound(Frame f, std::vector<Peak> peaks, std::uint32_t seed) {
 const std::vector<Scenery>& plants() {
   auto coral = [](auto fn) { return [fn](int w, int h) { return fn(Frame{w, h}); }; };
   static const std::vector<Scenery> table = {
-      {"Plants/darkcliff01b.bmp", 310, 410, coral([](Frame f) {
+      {scenery_picture("DarkCliff1"), 310, 410, coral([](Frame f) {
          return dark_mound(f, {{0.3, 0.95, 0.22}, {0.68, 0.62, 0.2}, {0.95, 0.3, 0.12}}, 71);
        })},
-      {"Plants/darkcliff02b.bmp", 400, 330, coral([](Frame f) {
+      {scenery_picture("DarkCliff2"), 400, 330, coral([](Frame f) {
          return dark_mound(f, {{0.2, 0.45, 0.16}, {0.5, 0.9, 0.18}, {0.78, 0.6, 0.16}}, 72);
        })},
-      {"Plants/darkcliff03b.bmp", 150, 492, coral([](Frame f) {
+      {scenery_picture("DarkCliff3"), 150, 492, coral([](Frame f) {
          return dark_mound(f, {{0.45, 0.97, 0.2}, {0.75, 0.55, 0.2}, {0.15, 0.4, 0.15}}, 73);
        })},
-      {"Plants/coral1.bmp", 174, 100,
+      {scenery_picture("Coral1"), 174, 100,
        coral([](Frame f) { return staghorn(f, hex(0xe8784a), 101); })},
-      {"Plants/coral2.bmp", 180, 94,
+      {scenery_picture("Coral2"), 180, 94,
        coral([](Frame f) { return sea_grass(f, hex(0x4a9a3a), 26, 3.2, 102); })},
-      {"Plants/coral3.bmp", 74, 82,
+      {scenery_picture("Coral3"), 74, 82,
        coral([](Frame f) { return tube_sponge(f, hex(0xb86ad0), 103); })},
-      {"Plants/coral4.bmp", 200, 92,
+      {scenery_picture("Coral4"), 200, 92,
        coral([](Frame f) { return brain_coral(f, hex(0xc8a858), 104); })},
-      {"Plants/coral5.bmp", 150, 100,
+      {scenery_picture("Coral5"), 150, 100,
        coral([](Frame f) { return sea_fan(f, hex(0xd84a6a), 105); })},
-      {"Plants/coral6.bmp", 150, 116,
+      {scenery_picture("Coral6"), 150, 116,
        coral([](Frame f) { return anemone(f, hex(0xe86a9a), hex(0xffd0f0), 106); })},
-      {"Plants/coral7.bmp", 150, 100,
+      {scenery_picture("Coral7"), 150, 100,
        coral([](Frame f) { return staghorn(f, hex(0xd8c8a0), 107); })},
-      {"Plants/coral8.bmp", 150, 100,
+      {scenery_picture("Coral8"), 150, 100,
        coral([](Frame f) { return tube_sponge(f, hex(0xe8a040), 108); })},
-      {"Plants/coral9.bmp", 150, 100,
+      {scenery_picture("Coral9"), 150, 100,
        coral([](Frame f) { return sea_fan(f, hex(0xe8a030), 109); })},
-      {"Plants/coral10.bmp", 150, 100,
+      {scenery_picture("Coral10"), 150, 100,
        coral([](Frame f) { return anemone(f, hex(0xf0a040), hex(0xfff0b0), 110); })},
-      {"Plants/coral11.bmp", 150, 120,
+      {scenery_picture("Coral11"), 150, 120,
        coral([](Frame f) { return sea_grass(f, hex(0x6aa848), 22, 4.0, 111); })},
-      {"Plants/coral12.bmp", 150, 94,
+      {scenery_picture("Coral12"), 150, 94,
        coral([](Frame f) { return staghorn(f, hex(0xf06a5a), 112); })},
-      {"Plants/coral13.bmp", 150, 100,
+      {scenery_picture("Coral13"), 150, 100,
        coral([](Frame f) { return brain_coral(f, hex(0xe8905a), 113); })},
-      {"Plants/coral14.bmp", 150, 88,
+      {scenery_picture("Coral14"), 150, 88,
        coral([](Frame f) { return tube_sponge(f, hex(0x5a8ae0), 114); })},
-      {"Plants/cliff01.bmp", 240, 345,
+      {scenery_picture("Cliff1"), 240, 345,
        coral([](Frame f) { return kelp(f, hex(0x7a9a2a), 4, 121); })},
-      {"Plants/cliff02.bmp", 118, 312,
+      {scenery_picture("Cliff2"), 118, 312,
        coral([](Frame f) { return sea_grass(f, hex(0x3f8a40), 18, 5.0, 122); })},
-      {"Plants/cliff03.bmp", 180, 350,
+      {scenery_picture("Cliff3"), 180, 350,
        coral([](Frame f) { return sea_fan(f, hex(0xc84a8a), 123); })},
-      {"Plants/cliff04.bmp", 230, 252,
+      {scenery_picture("Cliff4"), 230, 252,
        coral([](Frame f) { return overgrown_rock(f, hex(0x7a6e5e), hex(0x6a9a30), 124); })},
-      {"Plants/cliff05.bmp", 210, 268,
+      {scenery_picture("Cliff5"), 210, 268,
        coral([](Frame f) { return kelp(f, hex(0x8aa038), 3, 125); })},
   };
   return table;

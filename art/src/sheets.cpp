@@ -8,54 +8,68 @@
 #include "canvas.hpp"
 #include "misc.hpp"
 #include "paint.hpp"
+#include "scene.hpp"
+#include "settings/Schema.h"
 
 namespace art {
 
 namespace {
 
-struct Placed {
-  const char* path;
+namespace scene = corv::saver;
+
+// The first-run value of a key the schema holds.
+std::string first_run(std::string_view section, std::string_view key) {
+  const corv::settings::FirstRunLookup found = corv::settings::FirstRunValue(section, key);
+  if (!found.found) throw std::runtime_error("the schema has no key " + std::string(key));
+  return std::string(found.value);
+}
+
+// Where the creatures stand in the still. No place is theirs for good; these read well, and a
+// creature not shown is out of sight at that moment.
+struct Pose {
+  int creature;
+  const char* picture;  // the suffix of the picture shown
   int x, y;
-  bool on;  // shown with the first-run switches
+  bool shown;
+};
+const Pose kPoses[] = {
+    {scene::DarkFish(1), "b", 150, 70, true},  {scene::DarkFish(2), "a", 560, 120, true},
+    {scene::DarkFish(3), "c", 620, 250, true}, {scene::DarkFish(4), "a", 240, 150, true},
+    {scene::DarkFish(5), "b", 420, 60, true},  {scene::kShark, "4", 280, 150, true},
+    {scene::kTurtle, "3", 560, 40, true},      {scene::kDolphin, "6", 20, 20, false},
+    {scene::kFish1, "3", 330, 290, true},      {scene::kFish3, "7", 600, 320, true},
+    {scene::kFish4, "5", 130, 105, true},      {scene::kFish5, "2", 430, 400, true},
+    {scene::kFish6, "8", 40, 20, false},       {scene::kFish7, "4", 470, 250, false},
+    {scene::kFish2, "6", 380, 470, true},      {scene::kFish8, "4", 610, 512, false},
+    {scene::kFish9, "8", 300, 518, true},
 };
 
-// Back to front, in the order the display draws its layers, at the first-run positions.
-// Creatures have no fixed place; these are places where they read well in a still.
-const std::vector<Placed>& layers() {
-  static const std::vector<Placed> table = {
-      {"water/iridescent.bmp", 0, 0, true},          {"fish/DarkFish1b.bmp", 150, 70, true},
-      {"fish/DarkFish2a.bmp", 560, 120, true},       {"fish/DarkFish3c.bmp", 620, 250, true},
-      {"fish/DarkFish4a.bmp", 240, 150, true},       {"fish/DarkFish5b.bmp", 420, 60, true},
-      {"Plants/darkcliff01b.bmp", -71, 193, true},   {"Plants/darkcliff02b.bmp", 265, 275, true},
-      {"Plants/darkcliff03b.bmp", 652, 111, true},   {"Artifacts/City.bmp", 127, 162, false},
-      {"Artifacts/pyramid.bmp", 356, 231, false},    {"Artifacts/Horse.bmp", 439, 90, false},
-      {"Artifacts/Rome.bmp", 516, 194, false},       {"Artifacts/Liberty.bmp", 42, 86, false},
-      {"Artifacts/Statue.bmp", 510, 221, true},      {"Artifacts/Columns.bmp", 582, 253, false},
-      {"Artifacts/Statue3.bmp", 96, 191, true},      {"Bottom/oldwall.bmp", 221, 336, true},
-      {"fish/Shark4.bmp", 280, 150, true},           {"fish/Turtle3.bmp", 560, 40, true},
-      {"fish/Dolphin6.bmp", 20, 20, false},          {"Artifacts/castle.bmp", 240, 266, false},
-      {"Artifacts/Lighthouse.bmp", 528, 243, false}, {"Artifacts/Litehous.bmp", 5, 277, false},
-      {"Artifacts/Anchor.bmp", 107, 458, true},      {"Artifacts/Treasure.bmp", 584, 425, true},
-      {"Plants/coral1.bmp", 188, 429, false},        {"Plants/coral4.bmp", 98, 446, false},
-      {"Plants/coral5.bmp", 375, 464, false},        {"Plants/coral7.bmp", -10, 454, false},
-      {"Plants/coral8.bmp", 538, 282, false},        {"Plants/coral9.bmp", 649, 449, false},
-      {"Plants/coral10.bmp", 346, 416, false},       {"fish/1Angel3.bmp", 330, 290, true},
-      {"fish/2butterfly7.bmp", 600, 320, true},      {"fish/1MyFish5.bmp", 130, 105, true},
-      {"fish/2MyFish2.bmp", 430, 400, true},         {"fish/3MyFish8.bmp", 40, 20, false},
-      {"fish/4MyFish4.bmp", 470, 250, false},        {"Plants/cliff01.bmp", 1, 251, false},
-      {"Plants/cliff03.bmp", 660, 254, false},       {"Plants/cliff04.bmp", -100, 352, true},
-      {"Plants/cliff02.bmp", 682, 291, true},        {"Plants/cliff05.bmp", -35, 335, false},
-      {"Bottom/bottom01.bmp", 56, 508, true},        {"Bottom/bottom02.bmp", 0, 274, false},
-      {"Bottom/bottom03.bmp", 213, 428, false},      {"Bottom/bottom04.bmp", 37, 365, false},
-      {"Bottom/bottom05.bmp", -49, 398, false},      {"Bottom/bottom06.bmp", 157, 504, false},
-      {"Plants/coral6.bmp", 159, 488, true},         {"Plants/coral2.bmp", 488, 511, false},
-      {"Plants/coral3.bmp", 568, 523, false},        {"Plants/coral11.bmp", -65, 481, false},
-      {"Plants/coral12.bmp", 22, 510, true},         {"Plants/coral13.bmp", 515, 503, true},
-      {"Plants/coral14.bmp", 191, 516, false},       {"Artifacts/Statue2.bmp", 703, 480, true},
-      {"fish/1ClownFish6.bmp", 380, 470, true},      {"fish/Fisheat4.bmp", 610, 512, false},
-      {"fish/2Fisheat8.bmp", 300, 518, true},
-  };
-  return table;
+const Pose& pose_of(int creature) {
+  for (const Pose& pose : kPoses)
+    if (pose.creature == creature) return pose;
+  throw std::runtime_error("the still has no place for creature " + std::to_string(creature));
+}
+
+// Whether a scenery object is on with the first-run settings.
+bool on_at_first_run(const scene::SceneryObject& object) {
+  switch (object.show.kind) {
+    case scene::SwitchKind::kNone:
+      return true;
+    case scene::SwitchKind::kNumber:
+      return first_run(object.show.section, object.show.key) == "1";
+    case scene::SwitchKind::kBoolean:
+      return first_run(object.show.section, object.show.key) == "True";
+    case scene::SwitchKind::kWallChoice:
+      return first_run(object.show.section, object.show.key) != scene::kNoWall;
+  }
+  return false;
+}
+
+std::string first_run_wall() {
+  const std::string bottom = first_run("Settings", "Bottom");
+  for (const scene::WallPicture& wall : scene::kWallPictures)
+    if (wall.bottom == bottom) return file_path(wall.picture);
+  return file_path(scene::kOtherWall);
 }
 
 Image& find(Library& pictures, const std::string& path) {
@@ -68,29 +82,48 @@ Image& find(Library& pictures, const std::string& path) {
 // A stream of rising bubbles near the left edge, and one big bubble.
 void bubbles(cairo_t* cr, Library& pictures) {
   Rng rng(3);
-  struct Stream {
-    const char* path;
-    double spacing;
-  };
-  for (Stream s :
-       {Stream{"Misc/b2x2.bmp", 9}, Stream{"Misc/b4x4.bmp", 14}, Stream{"Misc/b6x6.bmp", 30}}) {
-    Image& b = find(pictures, s.path);
-    for (double y = 600; y > 0; y -= s.spacing * rng.uniform(0.6, 1.4))
+  // The three streams' rows, about this far apart.
+  const double spacing[] = {9, 14, 30};
+  for (int stream = 0; stream < 3; ++stream) {
+    Image& b = find(pictures, file_path(scene::kStreamPictures[stream]));
+    for (double y = 600; y > 0; y -= spacing[stream] * rng.uniform(0.6, 1.4))
       paint_image(cr, b, rng.integer(50, 65), y);
   }
-  paint_image(cr, find(pictures, "Misc/BB1.bmp"), 15, 400);
+  paint_image(cr, find(pictures, file_path(scene::kBigBubblePicture)), 15, 400);
 }
 
 }  // namespace
 
+// Layer by layer as the frame draws them, with the first-run settings; the message and the
+// calendar are off at the first run.
 Image first_run_scene(Library& pictures, bool with_castle) {
   Canvas canvas(kScreenWidth, kScreenHeight);
   cairo_t* cr = canvas.cr();
-  for (const Placed& p : layers()) {
-    bool castle = std::string(p.path) == "Artifacts/castle.bmp";
-    if (!p.on && !(castle && with_castle)) continue;
-    paint_image(cr, find(pictures, p.path), p.x, p.y);
-    if (std::string(p.path) == "Artifacts/Statue2.bmp") bubbles(cr, pictures);
+  paint_image(cr, find(pictures, "water/" + first_run("Settings", "Water")), 0, 0);
+  for (int l = 0; l < scene::kLayerCount; ++l) {
+    const auto layer = static_cast<scene::Layer>(l);
+    if (layer == scene::Layer::kWater || layer == scene::Layer::kCalendar) continue;
+    if (layer == scene::Layer::kNearCreatures && first_run("Settings", "Bubbles") == "1")
+      bubbles(cr, pictures);
+    for (int row : scene::kSceneryLayers.In(layer)) {
+      const scene::SceneryObject& object = scene::kScenery[row];
+      const bool castle = with_castle && object.name == "Castle";
+      if (!on_at_first_run(object) && !castle) continue;
+      const std::string name(object.name);
+      const int x = std::stoi(first_run(object.positions, name + "X"));
+      const int y = std::stoi(first_run(object.positions, name + "Y"));
+      const std::string picture =
+          object.picture.empty() ? first_run_wall() : file_path(object.picture);
+      paint_image(cr, find(pictures, picture), x, y);
+    }
+    if (layer == scene::Layer::kDarkFish && first_run("Scenery", "ColorFish") != "1") continue;
+    for (int row : scene::kCreatureLayers.In(layer)) {
+      const int creature = row + scene::kFish1;
+      const Pose& pose = pose_of(creature);
+      if (!pose.shown) continue;
+      const std::string picture = creature_pictures(creature).stem + pose.picture + ".bmp";
+      paint_image(cr, find(pictures, picture), pose.x, pose.y);
+    }
   }
   return canvas.image();
 }
