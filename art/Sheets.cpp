@@ -1,24 +1,24 @@
-#include "sheets.hpp"
+#include "art/Sheets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
-#include "canvas.hpp"
-#include "misc.hpp"
-#include "paint.hpp"
-#include "scene.hpp"
+#include "art/Canvas.h"
+#include "art/Misc.h"
+#include "art/Paint.h"
+#include "art/ScenePictures.h"
 #include "settings/Schema.h"
 
-namespace art {
+namespace corv::art {
 
 namespace {
 
 namespace scene = corv::saver;
 
 // The first-run value of a key the schema holds.
-std::string first_run(std::string_view section, std::string_view key) {
+std::string FirstRun(std::string_view section, std::string_view key) {
   const corv::settings::FirstRunLookup found = corv::settings::FirstRunValue(section, key);
   if (!found.found) throw std::runtime_error("the schema has no key " + std::string(key));
   return std::string(found.value);
@@ -44,35 +44,35 @@ const Pose kPoses[] = {
     {scene::kFish9, "8", 300, 518, true},
 };
 
-const Pose& pose_of(int creature) {
+const Pose& PoseOf(int creature) {
   for (const Pose& pose : kPoses)
     if (pose.creature == creature) return pose;
   throw std::runtime_error("the still has no place for creature " + std::to_string(creature));
 }
 
 // Whether a scenery object is on with the first-run settings.
-bool on_at_first_run(const scene::SceneryObject& object) {
+bool OnAtFirstRun(const scene::SceneryObject& object) {
   switch (object.show.kind) {
     case scene::SwitchKind::kNone:
       return true;
     case scene::SwitchKind::kNumber:
-      return first_run(object.show.section, object.show.key) == "1";
+      return FirstRun(object.show.section, object.show.key) == "1";
     case scene::SwitchKind::kBoolean:
-      return first_run(object.show.section, object.show.key) == "True";
+      return FirstRun(object.show.section, object.show.key) == "True";
     case scene::SwitchKind::kWallChoice:
-      return first_run(object.show.section, object.show.key) != scene::kNoWall;
+      return FirstRun(object.show.section, object.show.key) != scene::kNoWall;
   }
   return false;
 }
 
-std::string first_run_wall() {
-  const std::string bottom = first_run("Settings", "Bottom");
+std::string FirstRunWall() {
+  const std::string bottom = FirstRun("Settings", "Bottom");
   for (const scene::WallPicture& wall : scene::kWallPictures)
-    if (wall.bottom == bottom) return file_path(wall.picture);
-  return file_path(scene::kOtherWall);
+    if (wall.bottom == bottom) return FilePath(wall.picture);
+  return FilePath(scene::kOtherWall);
 }
 
-Image& find(Library& pictures, const std::string& path) {
+Image& Find(Library& pictures, const std::string& path) {
   auto it = pictures.find(path);
   if (it == pictures.end())
     throw std::runtime_error("scene needs a picture that was not drawn: " + path);
@@ -80,66 +80,66 @@ Image& find(Library& pictures, const std::string& path) {
 }
 
 // A stream of rising bubbles near the left edge, and one big bubble.
-void bubbles(cairo_t* cr, Library& pictures) {
+void Bubbles(cairo_t* cr, Library& pictures) {
   Rng rng(3);
   // The three streams' rows, about this far apart.
   const double spacing[] = {9, 14, 30};
   for (int stream = 0; stream < 3; ++stream) {
-    Image& b = find(pictures, file_path(scene::kStreamPictures[stream]));
-    for (double y = 600; y > 0; y -= spacing[stream] * rng.uniform(0.6, 1.4))
-      paint_image(cr, b, rng.integer(50, 65), y);
+    Image& b = Find(pictures, FilePath(scene::kStreamPictures[stream]));
+    for (double y = 600; y > 0; y -= spacing[stream] * rng.Uniform(0.6, 1.4))
+      PaintImage(cr, b, rng.Integer(50, 65), y);
   }
-  paint_image(cr, find(pictures, file_path(scene::kBigBubblePicture)), 15, 400);
+  PaintImage(cr, Find(pictures, FilePath(scene::kBigBubblePicture)), 15, 400);
 }
 
 }  // namespace
 
 // Layer by layer as the frame draws them, with the first-run settings; the message and the
 // calendar are off at the first run.
-Image first_run_scene(Library& pictures, bool with_castle) {
+Image FirstRunScene(Library& pictures, bool withCastle) {
   Canvas canvas(kScreenWidth, kScreenHeight);
-  cairo_t* cr = canvas.cr();
-  paint_image(cr, find(pictures, "water/" + first_run("Settings", "Water")), 0, 0);
+  cairo_t* cr = canvas.Cr();
+  PaintImage(cr, Find(pictures, "water/" + FirstRun("Settings", "Water")), 0, 0);
   for (int l = 0; l < scene::kLayerCount; ++l) {
     const auto layer = static_cast<scene::Layer>(l);
     if (layer == scene::Layer::kWater || layer == scene::Layer::kCalendar) continue;
-    if (layer == scene::Layer::kNearCreatures && first_run("Settings", "Bubbles") == "1")
-      bubbles(cr, pictures);
+    if (layer == scene::Layer::kNearCreatures && FirstRun("Settings", "Bubbles") == "1")
+      Bubbles(cr, pictures);
     for (int row : scene::kSceneryLayers.In(layer)) {
       const scene::SceneryObject& object = scene::kScenery[row];
-      const bool castle = with_castle && object.name == "Castle";
-      if (!on_at_first_run(object) && !castle) continue;
+      const bool castle = withCastle && object.name == "Castle";
+      if (!OnAtFirstRun(object) && !castle) continue;
       const std::string name(object.name);
-      const int x = std::stoi(first_run(object.positions, name + "X"));
-      const int y = std::stoi(first_run(object.positions, name + "Y"));
+      const int x = std::stoi(FirstRun(object.positions, name + "X"));
+      const int y = std::stoi(FirstRun(object.positions, name + "Y"));
       const std::string picture =
-          object.picture.empty() ? first_run_wall() : file_path(object.picture);
-      paint_image(cr, find(pictures, picture), x, y);
+          object.picture.empty() ? FirstRunWall() : FilePath(object.picture);
+      PaintImage(cr, Find(pictures, picture), x, y);
     }
-    if (layer == scene::Layer::kDarkFish && first_run("Scenery", "ColorFish") != "1") continue;
+    if (layer == scene::Layer::kDarkFish && FirstRun("Scenery", "ColorFish") != "1") continue;
     for (int row : scene::kCreatureLayers.In(layer)) {
       const int creature = row + scene::kFish1;
-      const Pose& pose = pose_of(creature);
+      const Pose& pose = PoseOf(creature);
       if (!pose.shown) continue;
-      const std::string picture = creature_pictures(creature).stem + pose.picture + ".bmp";
-      paint_image(cr, find(pictures, picture), pose.x, pose.y);
+      const std::string picture = PicturesOf(creature).stem + pose.picture + ".bmp";
+      PaintImage(cr, Find(pictures, picture), pose.x, pose.y);
     }
   }
-  return canvas.image();
+  return canvas.ToImage();
 }
 
-Image preview_still(Library& pictures) {
-  Image scene = first_run_scene(pictures, true);
-  return downscaled(scene, kPreviewWidth, kPreviewHeight);
+Image PreviewStill(Library& pictures) {
+  Image scene = FirstRunScene(pictures, true);
+  return Downscaled(scene, kPreviewWidth, kPreviewHeight);
 }
 
-Image contact_sheet(Library& pictures, const std::vector<std::string>& order) {
+Image ContactSheet(Library& pictures, const std::vector<std::string>& order) {
   constexpr int kCell = 150, kLabel = 16, kColumns = 14;
   int rows = static_cast<int>((order.size() + kColumns - 1) / kColumns);
   Canvas canvas(kColumns * kCell, rows * (kCell + kLabel));
-  cairo_t* cr = canvas.cr();
-  Image& water = find(pictures, "water/iridescent.bmp");
-  cairo_surface_t* ws = as_surface(water);
+  cairo_t* cr = canvas.Cr();
+  Image& water = Find(pictures, "water/iridescent.bmp");
+  cairo_surface_t* ws = AsSurface(water);
   cairo_pattern_t* tile = cairo_pattern_create_for_surface(ws);
   cairo_pattern_set_extend(tile, CAIRO_EXTEND_REFLECT);
   cairo_set_source(cr, tile);
@@ -150,26 +150,26 @@ Image contact_sheet(Library& pictures, const std::vector<std::string>& order) {
   cairo_set_font_size(cr, 10);
   int i = 0;
   for (const std::string& path : order) {
-    Image& image = find(pictures, path);
+    Image& image = Find(pictures, path);
     double cx = (i % kColumns) * kCell, cy = (i / kColumns) * (kCell + kLabel);
     double scale = std::min({1.0, (kCell - 8.0) / image.width, (kCell - 8.0) / image.height});
     cairo_save(cr);
     cairo_translate(cr, cx + (kCell - image.width * scale) / 2,
                     cy + (kCell - image.height * scale) / 2);
     cairo_scale(cr, scale, scale);
-    paint_image(cr, image, 0, 0);
+    PaintImage(cr, image, 0, 0);
     cairo_restore(cr);
     cairo_rectangle(cr, cx, cy + kCell, kCell, kLabel);
-    set_colour(cr, {0, 0, 0}, 0.45);
+    SetColour(cr, {0, 0, 0}, 0.45);
     cairo_fill(cr);
     std::string label = path.substr(path.find('/') + 1) + " " + std::to_string(image.width) + "x" +
                         std::to_string(image.height);
     cairo_move_to(cr, cx + 4, cy + kCell + 12);
-    set_colour(cr, {1, 1, 1});
+    SetColour(cr, {1, 1, 1});
     cairo_show_text(cr, label.c_str());
     ++i;
   }
-  return canvas.image();
+  return canvas.ToImage();
 }
 
-}  // namespace art
+}  // namespace corv::art

@@ -4,27 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "image.hpp"
+#include "art/Image.h"
 
-namespace art {
+namespace corv::art {
 
 struct Creature {
   int creature;  // its number in the scene table
   int width, height;
   std::string stem;                   // its files' names before the picture's number
   std::vector<std::string> suffixes;  // the picture numbers, in the order of its frames
-  bool swims_left;
+  bool swimsLeft;
 };
 
-const std::vector<Creature>& creatures();
+const std::vector<Creature>& Creatures();
 
 // Picture k (1 based) of a creature: one phase of its half-stroke.
-Image creature_picture(const Creature& c, int k);
+Image CreaturePicture(const Creature& c, int k);
 
 inline constexpr int kDarkFishWidth = 48;
 inline constexpr int kDarkFishHeight = 24;
 
 // Dark fish k (1 to 5), tail position 'a' (straight), 'b' or 'c'.
-Image dark_fish_picture(int k, char pose);
+Image DarkFishPicture(int k, char pose);
 
-}  // namespace art
+}  // namespace corv::art
