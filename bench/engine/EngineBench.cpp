@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Scene.h"
-#include "TestClock.h"
+#include "FakeClocks.h"
 #include "engine/FrameScaler.h"
 #include "engine/Letterbox.h"
 #include "engine/SdlDisplayModes.h"
@@ -80,7 +80,7 @@ BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
 // nothing matches the frame before, so each is composed whole, as after a change of water.
 void BM_ComposeWholeFrame(benchmark::State& state) {
   const Scene& scene = TheScene();
-  testing::StepClock clock;
+  testing::FakeTickClock clock;
   Screen screen = MakeScreen();
   SdlSpriteEngine engine(clock, screen.get(), [] { return FramePoint{}; });
   engine.OpenDisplay(800, 600, 32, "");

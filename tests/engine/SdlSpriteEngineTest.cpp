@@ -9,7 +9,7 @@
 
 #include "MediaFiles.h"
 #include "SdlMemoryCeiling.h"
-#include "TestClock.h"
+#include "FakeClocks.h"
 #include "engine/SdlSpriteEngine.h"
 
 namespace corv::engine {
@@ -85,7 +85,7 @@ class SdlSpriteEngineTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  testing::StepClock clock_;
+  testing::FakeTickClock clock_;
   FramePoint mouse_{-1, -1};
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen_{nullptr, SDL_FreeSurface};
   std::unique_ptr<SdlSpriteEngine> engine_;
