@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Scene.h"
+#include "EngineProbe.h"
 #include "FakeClocks.h"
+#include "Scene.h"
 #include "engine/FrameScaler.h"
 #include "engine/Letterbox.h"
 #include "engine/SdlDisplayModes.h"
@@ -68,7 +69,7 @@ void BM_LoadScene(benchmark::State& state) {
     SdlSpriteEngine engine(clock, screen.get(), [] { return FramePoint{}; });
     engine.OpenDisplay(800, 600, 32, "");
     scene.Load(engine);
-    benchmark::DoNotOptimize(engine.PicturesDecoded());
+    benchmark::DoNotOptimize(testing::EngineProbe::PicturesDecoded(engine));
   }
   state.counters["sprites"] = static_cast<double>(scene.sprites.size());
   state.counters["frames"] = static_cast<double>(scene.FrameCount());

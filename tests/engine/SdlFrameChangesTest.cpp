@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "MediaFiles.h"
 #include "FakeClocks.h"
+#include "MediaFiles.h"
 #include "engine/SdlSpriteEngine.h"
 
 namespace corv::engine {
