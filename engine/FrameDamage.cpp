@@ -43,7 +43,7 @@ void DamageGrid::TakeRects(std::vector<PixelRect>& rects) {
 namespace {
 
 bool SameDraw(const DrawRecord& a, const DrawRecord& b) {
-  return a.kind == b.kind && a.content == b.content && a.fill == b.fill && a.place == b.place;
+  return a.what == b.what && a.place == b.place;
 }
 
 void MarkBoth(const DrawRecord& a, const DrawRecord& b, DamageGrid& damage) {

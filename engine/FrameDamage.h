@@ -1,24 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "engine/RunPicture.h"
 
 namespace corv::engine {
 
+// A draw that writes one pixel value over its whole place.
+struct Fill {
+  std::uint32_t pixel = 0;
+  bool operator==(const Fill&) const = default;
+};
+
+// What a draw put on the frame: a fill, or a picture (a sprite's frame or a rendered text),
+// which the record keeps alive. Two pictures are the same draw only when they are one object.
+using Drawn = std::variant<Fill, std::shared_ptr<const RunPicture>>;
+
 // What one draw of a frame put where. Two frames' lists of these tell which parts of the
 // frame can differ between them, so that only those parts are composed again.
 struct DrawRecord {
-  enum class Kind : std::uint8_t { kFill, kPicture, kText };
   // Who drew: the same sprite (or the n-th text, the n-th fill) of the next frame has the same
   // slot, so a draw is matched with its counterpart of the frame before.
   std::uint64_t slot = 0;
-  Kind kind = Kind::kFill;
-  const void* content = nullptr;  // the picture drawn; it must outlive both frames' lists
-  std::uint32_t fill = 0;         // the pixel a fill writes
-  PixelRect place;                // where it lands, before any cut at the frame's edges
+  Drawn what;
+  PixelRect place;  // where it lands, before any cut at the frame's edges
   // It covers the whole frame with opaque pixels, so nothing under it shows.
   bool coversFrame = false;
 };

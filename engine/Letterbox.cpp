@@ -1,5 +1,6 @@
 #include "engine/Letterbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace corv::engine {
@@ -7,6 +8,8 @@ namespace corv::engine {
 Letterbox FitFrame(int windowWidth, int windowHeight, int frameWidth, int frameHeight) {
   Letterbox box;
   if (windowWidth <= 0 || windowHeight <= 0 || frameWidth <= 0 || frameHeight <= 0) return box;
+  box.frameWidth = frameWidth;
+  box.frameHeight = frameHeight;
   const float scaleX = static_cast<float>(windowWidth) / static_cast<float>(frameWidth);
   const float scaleY = static_cast<float>(windowHeight) / static_cast<float>(frameHeight);
   if (scaleX <= scaleY) {
@@ -24,9 +27,12 @@ Letterbox FitFrame(int windowWidth, int windowHeight, int frameWidth, int frameH
 }
 
 FramePoint WindowToFrame(const Letterbox& box, int windowX, int windowY) {
-  if (box.scale <= 0.0f) return {windowX, windowY};
-  return {static_cast<int>(std::floor(static_cast<float>(windowX - box.x) / box.scale)),
-          static_cast<int>(std::floor(static_cast<float>(windowY - box.y) / box.scale))};
+  if (box.frameWidth <= 0 || box.frameHeight <= 0) return {windowX, windowY};
+  const auto along = [&box](int window, int offset, int frameSide) {
+    const float frame = std::floor(static_cast<float>(window - offset) / box.scale);
+    return static_cast<int>(std::clamp(frame, 0.0f, static_cast<float>(frameSide - 1)));
+  };
+  return {along(windowX, box.x, box.frameWidth), along(windowY, box.y, box.frameHeight)};
 }
 
 }  // namespace corv::engine

@@ -12,12 +12,13 @@ struct FramePoint {
 struct Letterbox {
   int x = 0, y = 0, width = 0, height = 0;  // the frame's area in window pixels
   float scale = 1.0f;                       // window pixels per frame pixel
+  int frameWidth = 0, frameHeight = 0;      // the frame's own size; 0 x 0 when nothing fits
 };
 
 Letterbox FitFrame(int windowWidth, int windowHeight, int frameWidth, int frameHeight);
 
-// The frame pixel under a window pixel; outside the frame's area the result lies outside the
-// frame (negative, or at or past its size).
+// The frame pixel under a window pixel. A window pixel in a bar, or outside the window, gives
+// the nearest pixel on the frame's edge: no position handed on lies outside the frame.
 FramePoint WindowToFrame(const Letterbox& box, int windowX, int windowY);
 
 }  // namespace corv::engine

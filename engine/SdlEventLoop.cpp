@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/TimerSchedule.h"
 #include "engine/VirtualKeys.h"
 
@@ -25,10 +27,14 @@ void RunTimer(FormTimer timer, DisplayEvents& events) {
   }
 }
 
+int CurrentShiftState() { return ShiftStateOf(static_cast<std::uint16_t>(SDL_GetModState())); }
+
 // Mouse and key events carry frame pixels: the sprite engine (or its renderer's logical size)
-// has converted them.
-bool DeliverInput(const SDL_Event& event, DisplayEvents& events) {
-  const int shift = ShiftStateOf(static_cast<std::uint16_t>(SDL_GetModState()));
+// has converted them. Text that arrives without a key down before it (a key SDL knows only by
+// the text it types, or one an input method took) is a key press of its own; text that
+// follows its key down is that key's.
+bool DeliverInput(const SDL_Event& event, bool afterKeyDown, DisplayEvents& events) {
+  const int shift = CurrentShiftState();
   switch (event.type) {
     case SDL_MOUSEMOTION:
       events.TegoDDrw1_MouseMove(MouseButtonsHeld(event.motion.state), shift, event.motion.x,
@@ -46,6 +52,10 @@ bool DeliverInput(const SDL_Event& event, DisplayEvents& events) {
       events.TegoDDrw1_KeyDown(VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode),
                                ShiftStateOf(event.key.keysym.mod));
       return true;
+    case SDL_TEXTINPUT:
+      if (afterKeyDown) return false;
+      events.TegoDDrw1_KeyDown(kVirtualKeyOther, shift);
+      return true;
     default:
       return false;
   }
@@ -53,16 +63,29 @@ bool DeliverInput(const SDL_Event& event, DisplayEvents& events) {
 
 }  // namespace
 
-SdlEventLoop::SdlEventLoop(platform::TickClock& clock) : clock_(clock) {}
+SdlEventLoop::SdlEventLoop(platform::TickClock& clock, WindowSystemPresses presses)
+    : clock_(clock), presses_(std::move(presses)) {}
 
 bool SdlEventLoop::Deliver(const SDL_Event& event, DisplayEvents& events, End& end) {
   if (event.type == SDL_QUIT) {
     end = End::QuitRequested;
     return false;
   }
-  if (DeliverInput(event, events) && !events.Running()) {
+  const bool afterKeyDown = afterKeyDown_;
+  afterKeyDown_ = event.type == SDL_KEYDOWN;
+  if (DeliverInput(event, afterKeyDown, events) && !events.Running()) {
     end = End::Stopped;
     return false;
+  }
+  return true;
+}
+
+bool SdlEventLoop::DeliverWindowSystemPresses(DisplayEvents& events) {
+  if (!presses_) return true;
+  for (const unsigned long keySymbol : presses_()) {
+    if (PressLeftToSdl(keySymbol)) continue;
+    events.TegoDDrw1_KeyDown(kVirtualKeyOther, CurrentShiftState());
+    if (!events.Running()) return false;
   }
   return true;
 }
@@ -75,6 +98,7 @@ SdlEventLoop::End SdlEventLoop::Run(DisplayEvents& events, std::uint32_t timersS
     while (SDL_PollEvent(&event)) {
       if (!Deliver(event, events, end)) return end;
     }
+    if (!DeliverWindowSystemPresses(events)) return End::Stopped;
     for (const FormTimer timer : timers.TakeDue(clock_.GetTickCount())) {
       RunTimer(timer, events);
       if (!events.Running()) return End::Stopped;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/DisplayEvents.h"
 #include "platform/TickClock.h"
@@ -19,7 +21,12 @@ class SdlEventLoop {
     QuitRequested,  // the window was closed or the program was told to quit (SIGINT, SIGTERM)
   };
 
-  explicit SdlEventLoop(platform::TickClock& clock);
+  // Key presses the window system saw on its own (platform/x11/KeyPressWatch), by their X key
+  // symbols: SDL reports no key at all for some presses. Each press not left to SDL is handed
+  // on as a key of its own, after the pass's SDL events.
+  using WindowSystemPresses = std::function<std::vector<unsigned long>()>;
+
+  explicit SdlEventLoop(platform::TickClock& clock, WindowSystemPresses presses = {});
 
   // Runs until one of the two ends. `timersStart` is the tick at which the form's timers
   // started (when the display window was created): each is first due one interval later.
@@ -29,8 +36,12 @@ class SdlEventLoop {
  private:
   // False once the loop must return; `end` says why.
   bool Deliver(const SDL_Event& event, DisplayEvents& events, End& end);
+  // False once the program has ended.
+  bool DeliverWindowSystemPresses(DisplayEvents& events);
 
   platform::TickClock& clock_;
+  WindowSystemPresses presses_;
+  bool afterKeyDown_ = false;  // the event delivered last was a key down
 };
 
 }  // namespace corv::engine

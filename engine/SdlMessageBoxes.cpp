@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/MessageBoxGuard.h"
+
 namespace corv::engine {
 namespace {
 
@@ -54,6 +56,7 @@ int SdlMessageBoxes::MsgBox(std::string_view prompt, int style, std::string_view
       IconFlags(style), nullptr, caption.c_str(), text.c_str(), static_cast<int>(buttons.size()),
       buttons.data(),   nullptr};
   int answer = -1;
+  const platform::MessageBoxGuard guard;
   if (SDL_ShowMessageBox(&box, &answer) == 0) {
     return answer == -1 ? buttons.back().buttonid : answer;
   }

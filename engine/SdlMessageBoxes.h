@@ -5,8 +5,9 @@
 namespace corv::engine {
 
 // Modal message boxes through SDL. Where no box can be shown (no display at all), `fallback`
-// takes the box instead (the platform's stream boxes print it). A box closed without a button
-// counts as answered with its Escape button (OK, or No).
+// takes the box instead (the platform's stream boxes print it). A box never outlives the
+// program, and SIGTERM while it is shown ends the program at once (MessageBoxGuard). A box closed
+// without a button counts as answered with its Escape button (OK, or No).
 class SdlMessageBoxes final : public platform::MessageBoxes {
  public:
   explicit SdlMessageBoxes(platform::MessageBoxes& fallback);

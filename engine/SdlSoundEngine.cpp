@@ -6,8 +6,10 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/SoundLevels.h"
+#include "platform/MediaFile.h"
 #include "platform/PathResolver.h"
 
 namespace corv::engine {
@@ -37,8 +39,16 @@ bool SdlSoundEngine::EnsureDevice() {
 std::int16_t SdlSoundEngine::LoadSound(std::string_view path) {
   if (nextNumber_ > std::numeric_limits<std::int16_t>::max() || !EnsureDevice()) return 0;
   const std::optional<std::string> file = platform::ResolvePath(path);
-  if (!file) return 0;
-  Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
+  if (!file) {
+    missing_.Note(path);
+    return 0;
+  }
+  // Only a file that may be read and whose header fits it reaches the mixer's decoder.
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      platform::ReadMediaFile(*file, platform::MediaKind::kWave);
+  if (!bytes) return 0;
+  Mix_Chunk* chunk =
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
   if (!chunk) return 0;
   const int number = nextNumber_++;
   const int channel = number - 1;

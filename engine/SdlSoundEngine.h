@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/MissingFiles.h"
 #include "engine/SoundEngine.h"
 
 struct Mix_Chunk;
@@ -32,6 +33,8 @@ class SdlSoundEngine final : public SoundEngine {
   bool Playing(int buffer) const;
   // The buffer's channel volume on the mixer's 0 .. 128 scale; -1 for no buffer.
   int MixerVolumeOf(int buffer) const;
+  // The sound files asked for that do not exist.
+  const MissingFiles& Missing() const { return missing_; }
 
  private:
   struct Buffer {
@@ -46,6 +49,7 @@ class SdlSoundEngine final : public SoundEngine {
   Device device_ = Device::NotTried;
   std::map<int, Buffer> buffers_;
   int nextNumber_ = 1;
+  MissingFiles missing_;
 };
 
 }  // namespace corv::engine

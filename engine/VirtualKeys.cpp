@@ -59,6 +59,12 @@ int VirtualKeyOf(SDL_Keycode key, SDL_Scancode scancode) {
   return named != kNamedKeys.end() ? named->second : kVirtualKeyOther;
 }
 
+bool PressLeftToSdl(unsigned long x11KeySymbol) {
+  // The X key symbols of the Latin letters are their character codes.
+  return (x11KeySymbol >= 'a' && x11KeySymbol <= 'z') ||
+         (x11KeySymbol >= 'A' && x11KeySymbol <= 'Z');
+}
+
 int ShiftStateOf(std::uint16_t modifiers) {
   int shift = 0;
   if (modifiers & KMOD_SHIFT) shift |= 1;

@@ -15,6 +15,13 @@ constexpr int kVirtualKeyOther = 0xFF;
 // keys 0x12. The digit row counts by its position when the layout gives it other symbols.
 int VirtualKeyOf(SDL_Keycode key, SDL_Scancode scancode);
 
+// Whether a press the window system saw on its own (SdlEventLoop's WindowSystemPresses), by
+// its X key symbol, is left to SDL. The Latin letters are: SDL always reports them with their
+// letter's code, and the display acts on some of them, which a second report would do twice.
+// Any other press that SDL reported as well comes a second time as kVirtualKeyOther, which
+// ends the display as the first report already did.
+bool PressLeftToSdl(unsigned long x11KeySymbol);
+
 // The shift argument of the key and mouse events: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftStateOf(std::uint16_t modifiers);
 

@@ -1,20 +1,20 @@
 #include "platform/Bmp.h"
 
 #include <bit>
-#include <fstream>
-#include <iterator>
+
+#include "platform/MediaFile.h"
 
 namespace corv::platform {
 
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kCoreHeaderSize = 12;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kRunLength8 = 1;
+constexpr std::uint32_t kRunLength4 = 2;
 constexpr std::uint32_t kBitFields = 3;
-// Larger than any picture of the program, small enough that a damaged header cannot ask for
-// an absurd amount of memory.
-constexpr std::int64_t kMaxSide = 16384;
 
 std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
@@ -28,42 +28,78 @@ std::int32_t S32(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::int32_t>(U32(b, at));
 }
 
-struct Header {
+// What every bitmap's headers say about its pixels: the old 12-byte core header and the info
+// headers of 40 bytes and more alike.
+struct Layout {
   std::int64_t width = 0;
   std::int64_t height = 0;
   bool topDown = false;
   std::uint32_t bitsPerPixel = 0;
-  std::uint32_t compression = 0;
+  std::uint32_t compression = kUncompressed;
   std::size_t pixelOffset = 0;
   std::size_t infoSize = 0;
+  std::uint32_t coloursUsed = 0;
+};
+
+std::optional<Layout> ReadLayout(std::span<const std::uint8_t> file) {
+  if (file.size() < kFileHeaderSize + kCoreHeaderSize || file[0] != 'B' || file[1] != 'M') {
+    return std::nullopt;
+  }
+  Layout l;
+  l.pixelOffset = U32(file, 10);
+  l.infoSize = U32(file, kFileHeaderSize);
+  if (l.infoSize > file.size() - kFileHeaderSize) return std::nullopt;
+  const std::size_t info = kFileHeaderSize;
+  if (l.infoSize == kCoreHeaderSize) {
+    l.width = U16(file, info + 4);
+    l.height = U16(file, info + 6);
+    l.bitsPerPixel = U16(file, info + 10);
+  } else if (l.infoSize >= kInfoHeaderSize) {
+    l.width = S32(file, info + 4);
+    const std::int64_t height = S32(file, info + 8);
+    l.topDown = height < 0;
+    l.height = l.topDown ? -height : height;
+    l.bitsPerPixel = U16(file, info + 14);
+    l.compression = U32(file, info + 16);
+    l.coloursUsed = U32(file, info + 32);
+  } else {
+    return std::nullopt;
+  }
+  if (l.width < 1 || l.height < 1 || l.width > kMaxBmpSide || l.height > kMaxBmpSide ||
+      l.bitsPerPixel == 0 || l.bitsPerPixel > 32) {
+    return std::nullopt;
+  }
+  return l;
+}
+
+std::size_t RowBytes(const Layout& l) {
+  return ((static_cast<std::size_t>(l.width) * l.bitsPerPixel + 31) / 32) * 4;
+}
+
+// Run-length pictures may leave pixels out, so only the rows of the others can be checked.
+bool RowsFit(const Layout& l, std::size_t fileSize) {
+  if (l.compression == kRunLength8 || l.compression == kRunLength4) return true;
+  return l.pixelOffset <= fileSize &&
+         (fileSize - l.pixelOffset) / RowBytes(l) >= static_cast<std::size_t>(l.height);
+}
+
+// The decoder's own header: an info header with 8, 24 or 32 bits per pixel.
+struct Header : Layout {
   std::size_t paletteCount = 0;
   std::uint32_t masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
 };
 
 std::optional<Header> ReadHeader(std::span<const std::uint8_t> file) {
-  if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') {
+  const std::optional<Layout> layout = ReadLayout(file);
+  if (!layout || layout->infoSize < kInfoHeaderSize || !RowsFit(*layout, file.size())) {
     return std::nullopt;
   }
   Header h;
-  h.pixelOffset = U32(file, 10);
-  h.infoSize = U32(file, kFileHeaderSize);
-  if (h.infoSize < kInfoHeaderSize || h.infoSize > file.size() - kFileHeaderSize) {
-    return std::nullopt;
-  }
+  static_cast<Layout&>(h) = *layout;
   const std::size_t info = kFileHeaderSize;
-  h.width = S32(file, info + 4);
-  const std::int64_t height = S32(file, info + 8);
-  h.topDown = height < 0;
-  h.height = h.topDown ? -height : height;
-  h.bitsPerPixel = U16(file, info + 14);
-  h.compression = U32(file, info + 16);
-  const std::uint32_t coloursUsed = U32(file, info + 32);
-  if (h.width < 1 || h.height < 1 || h.width > kMaxSide || h.height > kMaxSide) {
-    return std::nullopt;
-  }
   if (h.bitsPerPixel == 8) {
-    if (h.compression != kUncompressed || coloursUsed > 256) return std::nullopt;
-    h.paletteCount = coloursUsed == 0 ? 256 : coloursUsed;
+    if (h.compression != kUncompressed || h.coloursUsed > 256) return std::nullopt;
+    h.paletteCount = h.coloursUsed == 0 ? 256 : h.coloursUsed;
   } else if (h.bitsPerPixel == 24) {
     if (h.compression != kUncompressed) return std::nullopt;
   } else if (h.bitsPerPixel == 32) {
@@ -105,12 +141,8 @@ std::optional<Picture> DecodeBmp(std::span<const std::uint8_t> file) {
 
   const std::size_t paletteStart = kFileHeaderSize + h->infoSize;
   if (paletteStart + 4 * h->paletteCount > file.size()) return std::nullopt;
-  const std::size_t rowBytes =
-      ((static_cast<std::size_t>(h->width) * h->bitsPerPixel + 31) / 32) * 4;
+  const std::size_t rowBytes = RowBytes(*h);
   const std::size_t height = static_cast<std::size_t>(h->height);
-  if (h->pixelOffset > file.size() || (file.size() - h->pixelOffset) / rowBytes < height) {
-    return std::nullopt;
-  }
 
   Picture picture;
   picture.width = static_cast<int>(h->width);
@@ -143,12 +175,14 @@ std::optional<Picture> DecodeBmp(std::span<const std::uint8_t> file) {
   return picture;
 }
 
+bool BmpHeaderFits(std::span<const std::uint8_t> file) {
+  const std::optional<Layout> layout = ReadLayout(file);
+  return layout && RowsFit(*layout, file.size());
+}
+
 std::optional<Picture> ReadBmpFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-  return DecodeBmp(bytes);
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadMediaFile(path, MediaKind::kBitmap);
+  return bytes ? DecodeBmp(*bytes) : std::nullopt;
 }
 
 }  // namespace corv::platform

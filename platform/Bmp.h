@@ -21,10 +21,21 @@ struct Picture {
   }
 };
 
+// Larger than any picture of the program, small enough that a damaged header cannot ask for an
+// absurd amount of memory.
+constexpr std::int64_t kMaxBmpSide = 16384;
+
+// Whether a bitmap's headers can be trusted before it is decoded: sides of 1 to kMaxBmpSide
+// pixels and, unless its pixels are run-length coded, every row within the file. Any bitmap
+// the program decodes passes this first, so that no header makes a decoder ask for more memory
+// than the file could fill.
+bool BmpHeaderFits(std::span<const std::uint8_t> file);
+
 // Reads an uncompressed Windows bitmap with 8 bits per pixel and a palette, or with 24 or
 // 32 bits per pixel (32-bit ones also with colour masks). Anything else, or a damaged
 // file, gives nullopt.
 std::optional<Picture> DecodeBmp(std::span<const std::uint8_t> file);
+// DecodeBmp of a file that ReadMediaFile takes as a bitmap.
 std::optional<Picture> ReadBmpFile(const std::string& path);
 
 }  // namespace corv::platform

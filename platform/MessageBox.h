@@ -9,6 +9,7 @@ enum MessageBoxStyle : int {
   kOkOnly = 0,
   kYesNo = 4,
   kCritical = 16,
+  kExclamation = 48,
   kInformation = 64,
 };
 

@@ -3,76 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "saver/Scene.h"
 #include "settings/Convert.h"
 #include "settings/Schema.h"
 
 namespace corv::saver {
 
 namespace {
-
-// 16-bit fields read with the default "1", in reading order.
-struct IntKey {
-  std::string_view key;
-  Int16 Form1::*field;
-};
-
-constexpr IntKey kPositions[] = {
-    {"CastleX", &Form1::CastleX}, {"CastleY", &Form1::CastleY}, {"AnchorX", &Form1::AnchorX},
-    {"AnchorY", &Form1::AnchorY}, {"CityX", &Form1::CityX},     {"CityY", &Form1::CityY},
-};
-
-constexpr IntKey kPositions2[] = {
-    {"TreasureX", &Form1::TreasureX},
-    {"TreasureY", &Form1::TreasureY},
-    {"LightHouseX", &Form1::LightHouseX},
-    {"LightHouseY", &Form1::LightHouseY},
-    {"ColumnsX", &Form1::ColumnsX},
-    {"ColumnsY", &Form1::ColumnsY},
-    {"Statue1X", &Form1::Statue1X},
-    {"Statue1Y", &Form1::Statue1Y},
-    {"Statue2X", &Form1::Statue2X},
-    {"Statue2Y", &Form1::Statue2Y},
-    {"Lighthouse2X", &Form1::Lighthouse2X},
-    {"Lighthouse2Y", &Form1::Lighthouse2Y},
-    {"LibertyX", &Form1::LibertyX},
-    {"LibertyY", &Form1::LibertyY},
-    {"PyramidX", &Form1::PyramidX},
-    {"PyramidY", &Form1::PyramidY},
-    {"TotemX", &Form1::TotemX},
-    {"TotemY", &Form1::TotemY},
-    {"HorseX", &Form1::HorseX},
-    {"HorseY", &Form1::HorseY},
-    {"RomeX", &Form1::RomeX},
-    {"RomeY", &Form1::RomeY},
-};
-
-constexpr IntKey kArtifacts[] = {
-    {"Horse", &Form1::Horse},
-    {"LightHouse", &Form1::LightHouse},
-    {"Columns", &Form1::Columns},
-    {"Castle", &Form1::Castle},
-    {"Treasure", &Form1::Treasure},
-    {"Anchor", &Form1::Anchor},
-    {"Statue", &Form1::Statue},
-    {"Statue2", &Form1::Statue2},
-    {"Lighthouse2", &Form1::Lighthouse2},
-    {"City", &Form1::City},
-    {"Liberty", &Form1::Liberty},
-    {"Pyramid", &Form1::Pyramid},
-    {"Totem", &Form1::Totem},
-    {"Rome", &Form1::Rome},
-};
-
-// The dolphin, shark and turtle in creature order with their keys.
-struct BigCreatureKeys {
-  int creature;
-  std::string_view show, speed, freq;
-};
-constexpr BigCreatureKeys kBigCreatures[] = {
-    {kDolphin, "ShowDolphin", "Dolphin", "FreqDolphin"},
-    {kShark, "ShowShark", "Shark", "FreqShark"},
-    {kTurtle, "ShowTurtle", "Turtle", "FreqTurtle"},
-};
 
 // Animation rates by step delay, slowest delays last; a delay above the last band keeps its rate.
 struct SpeedBand {
@@ -84,13 +21,21 @@ constexpr SpeedBand kSpeedBands[] = {
     {60, 160}, {70, 170}, {80, 180}, {90, 190}, {100, 200},
 };
 
-std::string Numbered(std::string_view prefix, int number, std::string_view suffix = {}) {
-  return std::string(prefix) + std::to_string(number) + std::string(suffix);
-}
-
 }  // namespace
 
-Form1::Form1(Form1Services services) : svc_(std::move(services)) {}
+// The dark fish have no settings: their pace, rest and animation rate are theirs from the start,
+// and they swim whenever the frame lets them (ColorFish).
+Form1::Form1(Form1Services services) : svc_(std::move(services)) {
+  for (int c = kFish1; c <= kLastCreature; ++c) {
+    const FixedPace& fixed = RowOf(c).fixed;
+    if (fixed.speed == 0) continue;
+    CreatureState& creature = Creature[c];
+    creature.Show = 1;
+    creature.Speed = fixed.speed;
+    creature.Freq = fixed.rest;
+    creature.Rate = fixed.rate;
+  }
+}
 
 void Form1::Form_Load() {
   loaded_ = true;
@@ -137,18 +82,17 @@ Int16 Form1::RateFromSpeed(Int16 speed, Int16 rate) {
 void Form1::SetInitialState() {
   StartupDone = 0;
   FirstFrame = -1;
-  for (int k = kFish1; k <= kTurtle; ++k) {
-    Creature[k].Waiting = k == kFish1 ? 0 : -1;
-    Creature[k].RestCount = 0;
+  for (int c = kFish1; c <= kLastCreature; ++c) {
+    const CreatureRow& row = RowOf(c);
+    CreatureState& creature = Creature[c];
+    creature.Waiting = row.swimsAtLoad ? 0 : -1;
+    creature.RestCount = row.restAtLoad;
+    if (row.drift.dy != 0) creature.DriftRefX = row.drift.refX;
+    if (row.bottomFish) {
+      creature.Behaviour = 1;
+      creature.BehaviourCount = 0;
+    }
   }
-  for (int k : {kFish8, kFish9}) {
-    Creature[k].Behaviour = 1;
-    Creature[k].BehaviourCount = 0;
-  }
-  for (int k : {kFish3, kFish7, kDolphin}) Creature[k].DriftRefX = 800;
-  for (int k : {kFish4, kFish5}) Creature[k].DriftRefX = 0;
-  DarkFishWaiting = {0, 0, -1, -1, -1, -1};
-  DarkFishRestCount = {0, 0, 34, 31, 24, 17};
 }
 
 Int16 Form1::ReadInt(std::string_view section, std::string_view key, std::string_view def) {
@@ -157,9 +101,11 @@ Int16 Form1::ReadInt(std::string_view section, std::string_view key, std::string
 
 void Form1::ReadSettings() {
   ReadMessageAndSound();
-  ReadWaterAndWall();
+  Water = svc_.store.ReadSetting("Settings", "Water", "1");
+  WaterType = svc_.store.ReadSetting("Settings", "WaterType", "1");
+  ReadScenery(0, kSceneryReadsBeforeCreatures);
   ReadCreatures();
-  ReadScenery();
+  ReadScenery(kSceneryReadsBeforeCreatures, kSceneryReadCount);
   MouseSens = ReadInt("Settings", "MouseSens", "1");
   BubSpeed = ReadInt("Settings", "BubSpeed", "1");
 }
@@ -182,30 +128,15 @@ void Form1::ReadMessageAndSound() {
   Calendar = ReadInt("Settings", "Calendar", "1");
 }
 
-void Form1::ReadWaterAndWall() {
-  Water = svc_.store.ReadSetting("Settings", "Water", "1");
-  WaterType = svc_.store.ReadSetting("Settings", "WaterType", "1");
-  for (int k = 1; k <= 6; ++k) {
-    BottomX[k] = ReadInt("Positions", Numbered("Bottom", k, "X"), "1");
-    BottomY[k] = ReadInt("Positions", Numbered("Bottom", k, "Y"), "1");
-  }
-  Bottom = settings::LeadingNumberText(svc_.store.ReadSetting("Settings", "Bottom", "1"));
-  WallX = ReadInt("Positions", "WallX", "1");
-  WallY = ReadInt("Positions", "WallY", "1");
-}
-
+// The switches, then the step delays, then the rests of the creature set, each in creature
+// order; the dark fish have no settings but ColorFish.
 void Form1::ReadCreatures() {
-  for (int k = kFish1; k <= kFish9; ++k)
-    Creature[k].Show = ReadInt("Fish", Numbered("ShowFish", k), "");
-  for (const BigCreatureKeys& c : kBigCreatures)
-    Creature[c.creature].Show = ReadInt("Fish", c.show, "");
+  for (int c = kFish1; c <= kCreatureCount; ++c)
+    Creature[c].Show = ReadInt("Fish", RowOf(c).keys.show, "");
   ColorFish = ReadInt("Scenery", "ColorFish", "");
-  for (int k = kFish1; k <= kFish9; ++k) ReadSpeed(k, Numbered("FishSpeed", k));
-  for (const BigCreatureKeys& c : kBigCreatures) ReadSpeed(c.creature, c.speed);
-  for (int k = kFish1; k <= kFish9; ++k)
-    Creature[k].Freq = ReadInt("Fish", Numbered("FishFreq", k), "1");
-  for (const BigCreatureKeys& c : kBigCreatures)
-    Creature[c.creature].Freq = ReadInt("Fish", c.freq, "1");
+  for (int c = kFish1; c <= kCreatureCount; ++c) ReadSpeed(c, RowOf(c).keys.speed);
+  for (int c = kFish1; c <= kCreatureCount; ++c)
+    Creature[c].Freq = ReadInt("Fish", RowOf(c).keys.freq, "1");
 }
 
 void Form1::ReadSpeed(int creature, std::string_view key) {
@@ -214,32 +145,36 @@ void Form1::ReadSpeed(int creature, std::string_view key) {
   c.Rate = RateFromSpeed(c.Speed, c.Rate);
 }
 
-void Form1::ReadScenery() {
-  for (int k = 1; k <= 6; ++k)
-    OBottom[k] =
-        settings::ReadBoolean(svc_.store.ReadSetting("Scenery", Numbered("OBottom", k), ""), "")
-            ? -1
-            : 0;
-  BGRocksLeft = ReadInt("Scenery", "BGRocksLeft", "1");
-  BGRocksCenter = ReadInt("Scenery", "BGRocksCenter", "1");
-  BGRocksRight = ReadInt("Scenery", "BGRocksRight", "1");
-  for (int k = 1; k <= 3; ++k) {
-    DarkCliffX[k] = ReadInt("Positions", Numbered("DarkCliff", k, "X"), "1");
-    DarkCliffY[k] = ReadInt("Positions", Numbered("DarkCliff", k, "Y"), "1");
+// The scenery's reads from..to-1 in the load's order.
+void Form1::ReadScenery(int from, int to) {
+  for (int n = from; n < to; ++n) {
+    const SceneryRead& read = kSceneryReads[n];
+    const SceneryObject& object = kScenery[read.object];
+    if (read.position) {
+      const std::string name(object.name);
+      object.fields.x(*this) = ReadInt(object.positions, name + "X", kPositionDefault);
+      object.fields.y(*this) = ReadInt(object.positions, name + "Y", kPositionDefault);
+    } else {
+      ReadSwitch(object);
+    }
   }
-  for (const IntKey& k : kPositions) this->*k.field = ReadInt("Positions", k.key, "1");
-  for (const IntKey& k : kPositions2) this->*k.field = ReadInt("Positions2", k.key, "1");
-  for (const IntKey& k : kArtifacts) this->*k.field = ReadInt("Artifacts", k.key, "1");
-  for (int k = 1; k <= 5; ++k) ShowCliff[k] = ReadInt("Scenery", Numbered("Cliff0", k), "1");
-  for (int k = 1; k <= 5; ++k) {
-    CliffX[k] = ReadInt("Positions3", Numbered("Cliff", k, "X"), "1");
-    CliffY[k] = ReadInt("Positions3", Numbered("Cliff", k, "Y"), "1");
-  }
-  for (int k = 1; k <= 14; ++k) Plant[k] = ReadInt("Corals", Numbered("Plant", k), "1");
-  for (int k = 1; k <= 14; ++k) {
-    const std::string_view section = k <= 4 ? "Positions2" : "Positions3";
-    CoralX[k] = ReadInt(section, Numbered("Coral", k, "X"), "1");
-    CoralY[k] = ReadInt(section, Numbered("Coral", k, "Y"), "1");
+}
+
+void Form1::ReadSwitch(const SceneryObject& object) {
+  const SwitchKey& show = object.show;
+  const std::string stored = svc_.store.ReadSetting(show.section, show.key, show.def);
+  switch (show.kind) {
+    case SwitchKind::kNumber:
+      object.fields.show(*this) = settings::ReadInt16(stored, show.def);
+      return;
+    case SwitchKind::kBoolean:
+      object.fields.show(*this) = settings::ReadBoolean(stored, show.def) ? -1 : 0;
+      return;
+    case SwitchKind::kWallChoice:
+      Bottom = settings::LeadingNumberText(stored);
+      return;
+    case SwitchKind::kNone:
+      return;
   }
 }
 

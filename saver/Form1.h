@@ -20,6 +20,9 @@
 
 namespace corv::saver {
 
+struct SceneryObject;
+enum class Layer;
+
 using Int16 = std::int16_t;
 using Int32 = std::int32_t;
 // A sprite's number as CreateSprite handed it out; 0 names no sprite.
@@ -75,12 +78,16 @@ struct CreatureState {
   Int16 Paused = 0;
 };
 
-// The creatures in their fixed order; Fish1..Fish9 are Creature(1)..Creature(9).
+// The creatures in their fixed order: the creature set, Fish1..Fish9 being Creature(1)..
+// Creature(9), then the five dark fish.
 enum CreatureIndex : int {
   kFish1 = 1, kFish2, kFish3, kFish4, kFish5, kFish6, kFish7, kFish8, kFish9,
   kDolphin, kShark, kTurtle,
+  kDarkFish1, kDarkFish2, kDarkFish3, kDarkFish4, kDarkFish5,
+  kLastCreature = kDarkFish5,
 };
-constexpr int kCreatureCount = 12;
+constexpr int kCreatureCount = 12;  // the creature set, Fish1 to Turtle
+constexpr int DarkFish(int k) { return kDarkFish1 + k - 1; }
 
 // The full-screen aquarium window: its state, its load and unload, and its event handlers.
 // Flags hold -1 for true and 0 for false; switches read from the store hold 1 (on) and 0 (off).
@@ -88,15 +95,15 @@ class Form1 : public engine::DisplayEvents {
  public:
   explicit Form1(Form1Services services);
 
-  // --- life of the window ---
+  // Life of the window (Form1.cpp).
   void Form_Load();
   void Form_Unload();
   // Ends the screen saver: clears the running state, unloads the other windows and this one,
   // and ends the program.
   void CloseDown();
-  bool Loaded() const { return loaded_; }
 
-  // --- events of the sprite engine and the timers ---
+  // Events of the sprite engine (Form1Frame.cpp, Form1Input.cpp) and of the timers
+  // (Form1Timers.cpp, Form1Sound.cpp).
   void TegoDDrw1_Frame() override;
   void TegoDDrw1_MouseMove(int button, int shift, int x, int y) override;
   void TegoDDrw1_MouseDown(int button, int shift, int x, int y) override;
@@ -111,14 +118,12 @@ class Form1 : public engine::DisplayEvents {
   // The animation rate for a creature's step delay; `rate` is kept outside 1..100.
   static Int16 RateFromSpeed(Int16 speed, Int16 rate);
 
-  // --- sound (Form1Sound.cpp) ---
   // Seconds of play before the sound is switched off for the SoundOff value as read, or
-  // `seconds` unchanged when the value names none of the offered times.
+  // `seconds` unchanged when the value names none of the offered times (Form1Sound.cpp).
   static Int16 SwitchOffSeconds(std::string_view soundOffValue, Int16 seconds);
-  // --- end of sound ---
 
-  // ------------------------------------------------------------------------------------
-  // Display state. Public so that tests can set up and inspect any situation.
+  // Display state. Public so that tests can set up and inspect any situation; the scenery's
+  // fields are bound to their objects by the rows of saver/Scene.h.
 
   // General run state.
   std::string InstallPath;
@@ -158,15 +163,12 @@ class Form1 : public engine::DisplayEvents {
   std::array<Int16, 15> Plant{}, CoralX{}, CoralY{};     // 1..14
   std::array<Int16, 7> OBottom{};                        // 1..6, -1/0
 
-  // Creatures: Creature[kFish1..kTurtle]; index 0 unused. Fish k's Show, Speed, Freq and Rate
-  // are the elements ShowFish(k), FishSpeed(k), FishFreq(k), FishRate(k).
-  std::array<CreatureState, kCreatureCount + 1> Creature{};
-
-  // Dark fish 1..5 (index 0 unused).
-  std::array<SpriteId, 6> DarkFishSprite{};
-  std::array<Int16, 6> DarkFishX{}, DarkFishY{};
-  std::array<Int16, 6> DarkFishWaiting{}, DarkFishRestCount{};
-  std::array<std::uint32_t, 6> DarkFishLastMoveTick{};
+  // Creatures: Creature[kFish1..kLastCreature]; index 0 unused. Fish k's Show, Speed, Freq and
+  // Rate are the elements ShowFish(k), FishSpeed(k), FishFreq(k), FishRate(k). Dark fish k is
+  // Creature[DarkFish(k)]: its Sprite, Waiting, RestCount and LastMoveTick are DarkFishSprite(k),
+  // DarkFishWaiting(k), DarkFishRestCount(k) and DarkFishLastMoveTick(k), its ExitX and EntryY
+  // DarkFishX(k) and DarkFishY(k); its Show, Speed, Freq and Rate are fixed at construction.
+  std::array<CreatureState, kLastCreature + 1> Creature{};
 
   // Bubbles: last step of streams 1..3 (0..2) and big bubbles 1..2 (3..4).
   std::array<std::uint32_t, 5> BubbleLastTick{};
@@ -180,10 +182,8 @@ class Form1 : public engine::DisplayEvents {
   Int16 Dragging = 0;
   Int16 SavedX = 0, SavedY = 0;
   Int16 MouseMoves = 0;
-  double MoveWindowStart = 0;  // the seconds clock, rounded, when the 10-second window opened
-  // --- input and custom placement (Form1Input.cpp) ---
+  double MoveWindowStart = 0;     // the seconds clock, rounded, when the 10-second window opened
   bool MouseWindowOpen = false;  // a 10-second counting window runs from MoveWindowStart
-  // --- end of input and custom placement ---
 
   // Sound.
   Int16 SoundId = 0;
@@ -212,69 +212,47 @@ class Form1 : public engine::DisplayEvents {
   Int16 BigBubble1Sprite = 0, BigBubble2Sprite = 0;
 
  private:
-  // Load (Form1.cpp).
-  void ReadSettings();
-  // --- load, display start and sprite creation (Form1.cpp, Form1Display.cpp,
-  //     Form1Scenery.cpp, Form1Sprites.cpp) ---
+  // Load and close-down (Form1.cpp).
   void SetInitialState();
+  void ReadSettings();
   Int16 ReadInt(std::string_view section, std::string_view key, std::string_view def);
   void ReadMessageAndSound();
-  void ReadWaterAndWall();
   void ReadCreatures();
   void ReadSpeed(int creature, std::string_view key);
-  void ReadScenery();
+  void ReadScenery(int from, int to);
+  void ReadSwitch(const SceneryObject& object);
   void EndProgram();
+
+  // Display start (Form1Display.cpp) and its sprites (Form1Scenery.cpp, Form1Sprites.cpp).
+  void OpenDirectDrawSession();
   int SurveyDisplayModes();
   void ReportDisplayFailure(int displayBits);
   void CreateScenerySprites();
-  void CreateCalendarBacking();
-  void CreateWaterSprite();
-  void CreateWallSprite();
-  void CreateBottomStrips();
-  void CreateMounds();
-  void CreateArtifacts();
-  void CreatePlants();
+  void LoadSceneryPicture(const SceneryObject& object, SpriteId sprite);
+  void PlaceScenery(const SceneryObject& object, SpriteId sprite);
   void CreateMovingSprites();
   void CreateBubbleStreams();
   void CreateBigBubbles();
   void CreateCreatures();
-  void CreateDarkFish();
-  // --- end of load, display start and sprite creation ---
-  // Display start and sprite creation (Form1Display.cpp).
-  void OpenDirectDrawSession();
-  // Sound (Form1Sound.cpp).
-  void OpenDirectSoundSession();
-  void SoundOff();
-  // --- input and custom placement (Form1Input.cpp) ---
-  void CheckWhichSprite();
-  void CountMouseMove();
-  void DragSelected(int x, int y);
-  void SaveSelectedPosition();
-  // --- end of input and custom placement ---
 
-  // --- Frame drawing, movers and timers (Form1Frame.cpp, Form1Movers.cpp, Form1Timers.cpp) ---
-  void DrawIfOn(Int16 showSwitch, SpriteId sprite);
+  // Frame drawing (Form1Frame.cpp).
+  void DrawScenery(Layer layer);
+  bool Shown(const SceneryObject& object);
   void DrawArialText(std::string_view text, int size, int weight, int x, int y,
                      engine::Colour colour);
   void DrawBackground();
   void DrawMessage();
   void DrawCustomOverlay();
-  void DrawBackScenery();
-  void DrawMiddleArtifacts();
-  void DrawBackCorals();
-  void DrawLargePlants();
-  void DrawBottomStrips();
-  void DrawFrontCorals();
   void DrawCalendar();
 
+  // The creature and bubble blocks of the frame and their movers (Form1Movers.cpp).
   bool StepDue(std::uint32_t lastTick, Int16 delay);
   Int16 RandomWhole(double span, double base);
   void CreatureBlock(int creature);
-  void DarkFishBlock(Int16 whichDarkFish);
+  void CreatureLayer(Layer layer);
   void BubbleBlock();
   void MoveCreature(int creature);
-  void MoveStraight(int creature, int dx);
-  void MoveDrifting(int creature, int dx, int dy, bool (*passes)(Int16 driftDelta));
+  void MoveSwimmer(int creature);
   void MoveFish1();
   void MoveFish2();
   void MoveFish3();
@@ -297,7 +275,17 @@ class Form1 : public engine::DisplayEvents {
   void MoveBigBubble(SpriteId sprite);
   void MoveBub4();
   void MoveBub5();
-  // --- end of frame, movers and timers ---
+
+  // Input and custom placement (Form1Input.cpp).
+  void CheckWhichSprite();
+  void CountMouseMove();
+  void DragSelected(int x, int y);
+  void SaveSelectedPosition();
+  std::string_view SelectedPositionSection();
+
+  // Sound (Form1Sound.cpp).
+  void OpenDirectSoundSession();
+  void SoundOff();
 
   Form1Services svc_;
   bool loaded_ = false;

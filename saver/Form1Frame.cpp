@@ -1,7 +1,7 @@
 #include <string>
 
 #include "saver/Form1.h"
-#include "settings/Convert.h"
+#include "saver/Scene.h"
 
 namespace corv::saver {
 
@@ -45,28 +45,44 @@ void Form1::TegoDDrw1_Frame() {
     FirstFrame = 0;
   }
   DrawBackground();
-  if (On(ColorFish)) {
-    for (Int16 k = 1; k <= 5; ++k) DarkFishBlock(k);
-  }
+  if (On(ColorFish)) CreatureLayer(Layer::kDarkFish);
   if (On(ShowMessage)) DrawMessage();
   if (PlacementMode == "Custom") DrawCustomOverlay();
-  DrawBackScenery();
-  for (int creature : {kShark, kTurtle, kDolphin}) CreatureBlock(creature);
-  DrawMiddleArtifacts();
-  DrawBackCorals();
-  for (int creature : {kFish1, kFish3, kFish4, kFish5, kFish6, kFish7}) CreatureBlock(creature);
-  DrawLargePlants();
-  DrawBottomStrips();
-  DrawFrontCorals();
-  DrawIfOn(Totem, TotemSprite);
+  DrawScenery(Layer::kBackScenery);
+  CreatureLayer(Layer::kFarCreatures);
+  DrawScenery(Layer::kMiddleArtifacts);
+  DrawScenery(Layer::kBackCorals);
+  CreatureLayer(Layer::kMiddleCreatures);
+  DrawScenery(Layer::kLargePlants);
+  DrawScenery(Layer::kBottomStrips);
+  DrawScenery(Layer::kFrontCorals);
+  DrawScenery(Layer::kFrontArtifacts);
   if (On(Calendar)) DrawCalendar();
   if (On(Bubbles)) BubbleBlock();
-  for (int creature : {kFish2, kFish8, kFish9}) CreatureBlock(creature);
+  CreatureLayer(Layer::kNearCreatures);
   svc_.sprites.FlipScreen();
 }
 
-void Form1::DrawIfOn(Int16 showSwitch, SpriteId sprite) {
-  if (On(showSwitch)) svc_.sprites.DrawSprite(sprite);
+void Form1::DrawScenery(Layer layer) {
+  for (int row : kSceneryLayers.In(layer)) {
+    const SceneryObject& object = kScenery[row];
+    if (Shown(object)) svc_.sprites.DrawSprite(object.fields.sprite(*this));
+  }
+}
+
+bool Form1::Shown(const SceneryObject& object) {
+  switch (object.show.kind) {
+    case SwitchKind::kNone:
+      return true;
+    case SwitchKind::kNumber:
+      return On(object.fields.show(*this));
+    case SwitchKind::kBoolean:
+      // The strips' switches are Booleans: any true value shows the strip.
+      return object.fields.show(*this) != 0;
+    case SwitchKind::kWallChoice:
+      return Bottom != kNoWall;
+  }
+  return false;
 }
 
 // Every text gets its own font call, also where two texts in a row share the font.
@@ -78,7 +94,7 @@ void Form1::DrawArialText(std::string_view text, int size, int weight, int x, in
 
 void Form1::DrawBackground() {
   if (WaterType != "2") {
-    svc_.sprites.DrawSprite(WaterSprite);
+    DrawScenery(Layer::kWater);
   } else {
     svc_.sprites.ClearScreen(kBlack);
   }
@@ -97,51 +113,9 @@ void Form1::DrawCustomOverlay() {
                 kWhite);
 }
 
-void Form1::DrawBackScenery() {
-  DrawIfOn(BGRocksLeft, DarkCliffSprite[1]);
-  DrawIfOn(BGRocksCenter, DarkCliffSprite[2]);
-  DrawIfOn(BGRocksRight, DarkCliffSprite[3]);
-  DrawIfOn(City, CitySprite);
-  DrawIfOn(Pyramid, PyramidSprite);
-  DrawIfOn(Horse, HorseSprite);
-  DrawIfOn(Rome, RomeSprite);
-  DrawIfOn(Liberty, LibertySprite);
-  DrawIfOn(Statue, Statue1Sprite);
-  DrawIfOn(Columns, ColumnsSprite);
-  DrawIfOn(Statue2, Statue2Sprite);
-  if (settings::ParseDecimal(Bottom) != 6.0) svc_.sprites.DrawSprite(WallSprite);
-}
-
-void Form1::DrawMiddleArtifacts() {
-  DrawIfOn(Castle, CastleSprite);
-  DrawIfOn(Lighthouse2, Lighthouse2Sprite);
-  DrawIfOn(LightHouse, LightHouseSprite);
-  DrawIfOn(Anchor, AnchorSprite);
-  DrawIfOn(Treasure, TreasureSprite);
-}
-
-void Form1::DrawBackCorals() {
-  for (int i : {1, 4, 5, 7, 8, 9, 10}) DrawIfOn(Plant[i], CoralSprite[i]);
-}
-
-void Form1::DrawLargePlants() {
-  for (int i : {1, 3, 4, 2, 5}) DrawIfOn(ShowCliff[i], CliffSprite[i]);
-}
-
-// The strips' switches are Booleans: any true value shows the strip.
-void Form1::DrawBottomStrips() {
-  for (int i = 1; i <= 6; ++i) {
-    if (OBottom[i] != 0) svc_.sprites.DrawSprite(BottomSprite[i]);
-  }
-}
-
-void Form1::DrawFrontCorals() {
-  for (int i : {6, 2, 3, 11, 12, 13, 14}) DrawIfOn(Plant[i], CoralSprite[i]);
-}
-
 // The date and time are read anew at every frame, so a run past midnight shows the new day.
 void Form1::DrawCalendar() {
-  svc_.sprites.DrawSprite(ShellSprite);
+  DrawScenery(Layer::kCalendar);
   if (CalPos < 0 || CalPos > 3) return;
   const platform::CalendarTexts today = svc_.calendar.Now();
   const CalendarLayout& at = kCalendarLayouts[CalPos];

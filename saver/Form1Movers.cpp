@@ -1,43 +1,23 @@
+#include <array>
 #include <cmath>
 
 #include "saver/Form1.h"
+#include "saver/Scene.h"
 
 namespace corv::saver {
 
 namespace {
 
-// Where a creature leaves the screen and where it comes back.
-struct CreatureRoute {
-  bool swimsLeft;  // exits when its X falls below exitLimit, else when it rises above
-  int exitLimit;
-  int reentryX;
-  double entrySpan;  // EntryY = floor(r * entrySpan + entryBase)
-  double entryBase;
-  bool drifts;  // the drifting movers start over from driftRefX at each re-entry
-  Int16 driftRefX;
-};
-
-constexpr CreatureRoute kRoutes[kCreatureCount + 1] = {
-    {},
-    {false, 800, -200, -419, 400, false, 0},  // Fish1
-    {false, 800, -200, -809, 790, false, 0},  // Fish2
-    {true, -200, 805, -419, 400, true, 800},  // Fish3
-    {false, 800, -200, -419, 400, true, 0},   // Fish4
-    {false, 800, -200, -419, 400, true, 0},   // Fish5
-    {true, -200, 805, -419, 400, false, 0},   // Fish6
-    {true, -200, 805, -419, 400, true, 800},  // Fish7
-    {true, -150, 805, -59, 520, false, 0},    // Fish8
-    {false, 805, -150, -59, 520, false, 0},   // Fish9
-    {true, -220, 805, -519, 500, true, 800},  // Dolphin
-    {false, 805, -255, -519, 500, false, 0},  // Shark
-    {true, -220, 805, -319, 300, false, 0},   // Turtle
-};
-
-bool HasLeft(const CreatureRoute& route, Int16 x) {
-  return route.swimsLeft ? x < route.exitLimit : x > route.exitLimit;
+// A creature has left once its X is past its exit limit on the side it swims to.
+bool HasLeft(const CreatureRow& row, Int16 x) {
+  return row.dx < 0 ? x < row.route.exitLimit : x > row.route.exitLimit;
 }
 
-constexpr Int16 kDarkFishDelay = 27;
+// A drift step is due once the X has gone past the threshold on the side the creature swims to.
+bool PassesDrift(const CreatureRow& row, Int16 driftDelta) {
+  return row.dx < 0 ? driftDelta < row.drift.threshold : driftDelta > row.drift.threshold;
+}
+
 // A bottom fish found below this line at the start of its step is put back on it.
 constexpr int kBottomLimitY = 510;
 constexpr int kBubbleRecycleY = 601;
@@ -69,84 +49,40 @@ void Form1::CreatureBlock(int creature) {
     if (svc_.sprites.FrameDue(c.Sprite)) svc_.sprites.NextFrame(c.Sprite);
     svc_.sprites.DrawSprite(c.Sprite);
   }
-  const CreatureRoute& route = kRoutes[creature];
+  const CreatureRow& row = RowOf(creature);
   c.ExitX = static_cast<Int16>(svc_.sprites.GetSpriteX(c.Sprite));
-  if (!HasLeft(route, c.ExitX)) return;
-  svc_.sprites.SetSpriteX(c.Sprite, route.reentryX);
+  if (!HasLeft(row, c.ExitX)) return;
+  svc_.sprites.SetSpriteX(c.Sprite, row.route.reentryX);
   // The only reseed: until Fish4 first comes back, every run draws the same values.
-  if (creature == kFish4) svc_.random.Randomize(svc_.seconds.Seconds());
-  c.EntryY = RandomWhole(route.entrySpan, route.entryBase);
+  if (row.reseeds) svc_.random.Randomize(svc_.seconds.Seconds());
+  c.EntryY = RandomWhole(row.route.entrySpan, row.route.entryBase);
   svc_.sprites.SetSpriteY(c.Sprite, c.EntryY);
   c.RestCount = 0;
   c.Waiting = -1;
-  if (route.drifts) {
+  if (row.drift.dy != 0) {
     c.DriftDelta = 0;
-    c.DriftRefX = route.driftRefX;
+    c.DriftRefX = row.drift.refX;
   }
 }
 
+// The creatures of a layer, back to front.
+void Form1::CreatureLayer(Layer layer) {
+  for (int row : kCreatureLayers.In(layer)) CreatureBlock(row + kFish1);
+}
+
+// Each creature of the creature set has its own mover; the dark fish share one.
 void Form1::MoveCreature(int creature) {
-  switch (creature) {
-    case kFish1:
-      MoveFish1();
-      break;
-    case kFish2:
-      MoveFish2();
-      break;
-    case kFish3:
-      MoveFish3();
-      break;
-    case kFish4:
-      MoveFish4();
-      break;
-    case kFish5:
-      MoveFish5();
-      break;
-    case kFish6:
-      MoveFish6();
-      break;
-    case kFish7:
-      MoveFish7();
-      break;
-    case kFish8:
-      MoveFish8();
-      break;
-    case kFish9:
-      MoveFish9();
-      break;
-    case kDolphin:
-      MoveDolphin();
-      break;
-    case kShark:
-      MoveShark();
-      break;
-    case kTurtle:
-      MoveTurtle();
-      break;
-    default:
-      break;
-  }
-}
-
-void Form1::DarkFishBlock(Int16 whichDarkFish) {
-  const int k = whichDarkFish;
-  const SpriteId sprite = DarkFishSprite[k];
-  if (DarkFishWaiting[k] == 0) {
-    if (StepDue(DarkFishLastMoveTick[k], kDarkFishDelay)) {
-      MoveDarkFish(whichDarkFish);
-      DarkFishLastMoveTick[k] = svc_.ticks.GetTickCount();
-    }
-    if (svc_.sprites.FrameDue(sprite)) svc_.sprites.NextFrame(sprite);
-    svc_.sprites.DrawSprite(sprite);
-  }
-  DarkFishX[k] = static_cast<Int16>(svc_.sprites.GetSpriteX(sprite));
-  const bool swimsLeft = k == 2 || k == 3;
-  if (swimsLeft ? DarkFishX[k] < -50 : DarkFishX[k] > 800) {
-    svc_.sprites.SetSpriteX(sprite, swimsLeft ? 801 : -200);
-    DarkFishY[k] = RandomWhole(-279, 275);
-    svc_.sprites.SetSpriteY(sprite, DarkFishY[k]);
-    DarkFishRestCount[k] = 0;
-    DarkFishWaiting[k] = -1;
+  using Mover = void (Form1::*)();
+  static constexpr std::array<Mover, kCreatureCount> kMovers = {
+      &Form1::MoveFish1, &Form1::MoveFish2,   &Form1::MoveFish3, &Form1::MoveFish4,
+      &Form1::MoveFish5, &Form1::MoveFish6,   &Form1::MoveFish7, &Form1::MoveFish8,
+      &Form1::MoveFish9, &Form1::MoveDolphin, &Form1::MoveShark, &Form1::MoveTurtle,
+  };
+  if (creature <= kCreatureCount) {
+    const Mover mover = kMovers[creature - kFish1];
+    (this->*mover)();
+  } else {
+    MoveDarkFish(static_cast<Int16>(creature - kDarkFish1 + 1));
   }
 }
 
@@ -174,49 +110,33 @@ void Form1::BubbleBlock() {
 
 // --- creature movers ---
 
-void Form1::MoveStraight(int creature, int dx) {
-  svc_.sprites.MoveSpriteX(Creature[creature].Sprite, dx);
-}
-
-// A drifting creature moves one pixel up or down each time it has gone far enough sideways
-// since its last vertical step.
-void Form1::MoveDrifting(int creature, int dx, int dy, bool (*passes)(Int16 driftDelta)) {
+// One step sideways; a drifting creature also moves one pixel up or down each time it has gone
+// far enough sideways since its last vertical step.
+void Form1::MoveSwimmer(int creature) {
   CreatureState& c = Creature[creature];
-  svc_.sprites.MoveSpriteX(c.Sprite, dx);
+  const CreatureRow& row = RowOf(creature);
+  svc_.sprites.MoveSpriteX(c.Sprite, row.dx);
+  if (row.drift.dy == 0) return;
   c.StepX = static_cast<Int16>(svc_.sprites.GetSpriteX(c.Sprite));
   c.DriftDelta = static_cast<Int16>(c.StepX - c.DriftRefX);
-  if (passes(c.DriftDelta)) {
+  if (PassesDrift(row, c.DriftDelta)) {
     c.DriftDelta = 0;
     c.DriftRefX = static_cast<Int16>(svc_.sprites.GetSpriteX(c.Sprite));
-    svc_.sprites.MoveSpriteY(c.Sprite, dy);
+    svc_.sprites.MoveSpriteY(c.Sprite, row.drift.dy);
   }
 }
 
-void Form1::MoveFish1() { MoveStraight(kFish1, +1); }
-void Form1::MoveFish2() { MoveStraight(kFish2, +1); }
-void Form1::MoveFish3() {
-  MoveDrifting(kFish3, -1, -1, [](Int16 d) { return d < -2; });
-}
-void Form1::MoveFish4() {
-  MoveDrifting(kFish4, +1, -1, [](Int16 d) { return d > 25; });
-}
-void Form1::MoveFish5() {
-  MoveDrifting(kFish5, +1, -1, [](Int16 d) { return d > 5; });
-}
-void Form1::MoveFish6() { MoveStraight(kFish6, -1); }
-void Form1::MoveFish7() {
-  MoveDrifting(kFish7, -1, -1, [](Int16 d) { return d < -10; });
-}
-void Form1::MoveDolphin() {
-  MoveDrifting(kDolphin, -1, +1, [](Int16 d) { return d < -2; });
-}
-void Form1::MoveShark() { MoveStraight(kShark, +1); }
-void Form1::MoveTurtle() { MoveStraight(kTurtle, -1); }
-
-void Form1::MoveDarkFish(Int16 WhichDarkFish) {
-  const int dx = WhichDarkFish == 2 || WhichDarkFish == 3 ? -1 : +1;
-  svc_.sprites.MoveSpriteX(DarkFishSprite[WhichDarkFish], dx);
-}
+void Form1::MoveFish1() { MoveSwimmer(kFish1); }
+void Form1::MoveFish2() { MoveSwimmer(kFish2); }
+void Form1::MoveFish3() { MoveSwimmer(kFish3); }
+void Form1::MoveFish4() { MoveSwimmer(kFish4); }
+void Form1::MoveFish5() { MoveSwimmer(kFish5); }
+void Form1::MoveFish6() { MoveSwimmer(kFish6); }
+void Form1::MoveFish7() { MoveSwimmer(kFish7); }
+void Form1::MoveDolphin() { MoveSwimmer(kDolphin); }
+void Form1::MoveShark() { MoveSwimmer(kShark); }
+void Form1::MoveTurtle() { MoveSwimmer(kTurtle); }
+void Form1::MoveDarkFish(Int16 WhichDarkFish) { MoveSwimmer(DarkFish(WhichDarkFish)); }
 
 // Uses the Y read at the start of the step, before any vertical move of that step.
 void Form1::KeepAboveBottomLimit(CreatureState& fish) {
@@ -227,7 +147,7 @@ void Form1::KeepAboveBottomLimit(CreatureState& fish) {
 // shows one pixel below it; after a sink it never picks sinking again straight away.
 void Form1::MoveFish8() {
   CreatureState& f = Creature[kFish8];
-  if (f.Paused == 0) svc_.sprites.MoveSpriteX(f.Sprite, -1);
+  if (f.Paused == 0) svc_.sprites.MoveSpriteX(f.Sprite, RowOf(kFish8).dx);
   f.StepY = static_cast<Int16>(svc_.sprites.GetSpriteY(f.Sprite));
   const Int16 behaviour = f.Behaviour;
   switch (behaviour) {
@@ -263,7 +183,7 @@ void Form1::MoveFish8() {
 // Fish9 checks the limit after its vertical move, with the Y read before it.
 void Form1::MoveFish9() {
   CreatureState& f = Creature[kFish9];
-  if (f.Paused == 0) svc_.sprites.MoveSpriteX(f.Sprite, +1);
+  if (f.Paused == 0) svc_.sprites.MoveSpriteX(f.Sprite, RowOf(kFish9).dx);
   f.StepY = static_cast<Int16>(svc_.sprites.GetSpriteY(f.Sprite));
   switch (f.Behaviour) {
     case 1:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "saver/Form1.h"
+#include "saver/Scene.h"
 
 namespace corv::saver {
 
@@ -46,22 +47,6 @@ void CreateStream(engine::SpriteEngine& engine, platform::Random& random,
   }
 }
 
-struct CreatureLook {
-  int creature;
-  std::string_view family;
-  int frames;
-  int startX, startY;
-};
-// Right swimmers start left of the screen, left swimmers just past its right edge.
-constexpr CreatureLook kCreatureLooks[] = {
-    {kFish1, "fish\\1Angel", 18, -151, 30},    {kFish2, "fish\\1ClownFish", 18, -151, 430},
-    {kFish3, "fish\\2butterfly", 18, 805, 80}, {kFish4, "fish\\1MyFish", 18, -150, 300},
-    {kFish5, "fish\\2MyFish", 18, -150, 50},   {kFish6, "fish\\3MyFish", 18, 805, 380},
-    {kFish7, "fish\\4MyFish", 18, 805, 15},    {kFish8, "fish\\Fisheat", 18, 805, 500},
-    {kFish9, "fish\\2Fisheat", 18, -150, 480}, {kDolphin, "fish\\Dolphin", 18, 805, 450},
-    {kShark, "fish\\Shark", 18, -260, 270},    {kTurtle, "fish\\Turtle", 14, 805, 200},
-};
-
 // The picture of frame f in a back-and-forth cycle of `frames` frames: up to the family's
 // top picture, then down again short of picture 1, so no picture shows twice in a row when
 // the engine wraps to frame 1.
@@ -70,12 +55,11 @@ int CyclePicture(int f, int frames) {
   return f <= top ? f : 2 * top - f;
 }
 
-constexpr int kDarkFishRate = 150;
-constexpr std::string_view kDarkFishFrames[] = {"a", "b", "a", "c"};
-struct Place {
-  int x, y;
-};
-constexpr Place kDarkFishStarts[] = {{-151, 30}, {850, 90}, {850, 290}, {-151, 130}, {-101, 330}};
+// What follows the family's name in the picture of frame f.
+std::string FrameSuffix(const CreatureRow& row, int f) {
+  if (!row.poses.empty()) return std::string(1, row.poses[f - 1]);
+  return std::to_string(CyclePicture(f, row.frames));
+}
 
 }  // namespace
 
@@ -83,7 +67,6 @@ void Form1::CreateMovingSprites() {
   CreateBubbleStreams();
   CreateBigBubbles();
   CreateCreatures();
-  CreateDarkFish();
 }
 
 // The 400 columns are the first values drawn in a run, so every run starts the same.
@@ -106,36 +89,22 @@ void Form1::CreateBigBubbles() {
   }
 }
 
+// The creature set, then the dark fish. Right swimmers start left of the screen, left swimmers
+// just past its right edge.
 void Form1::CreateCreatures() {
   engine::SpriteEngine& engine = svc_.sprites;
-  for (const CreatureLook& look : kCreatureLooks) {
-    CreatureState& creature = Creature[look.creature];
+  for (int c = kFish1; c <= kLastCreature; ++c) {
+    const CreatureRow& row = RowOf(c);
+    CreatureState& creature = Creature[c];
     creature.Sprite = engine.CreateSprite();
-    for (int f = 1; f <= look.frames; ++f)
+    for (int f = 1; f <= row.frames; ++f)
       engine.LoadSpriteFrame(creature.Sprite, f,
-                             InstallPath + std::string(look.family) +
-                                 std::to_string(CyclePicture(f, look.frames)) + ".bmp",
+                             InstallPath + std::string(row.family) + FrameSuffix(row, f) + ".bmp",
                              engine::kKeyTransparent);
     engine.SetSpriteFrame(creature.Sprite, 1);
     engine.SetSpriteRate(creature.Sprite, creature.Rate);
-    engine.SetSpriteX(creature.Sprite, look.startX);
-    engine.SetSpriteY(creature.Sprite, look.startY);
-  }
-}
-
-void Form1::CreateDarkFish() {
-  engine::SpriteEngine& engine = svc_.sprites;
-  for (int k = 1; k <= 5; ++k) {
-    DarkFishSprite[k] = engine.CreateSprite();
-    const std::string family = InstallPath + "fish\\DarkFish" + std::to_string(k);
-    for (int f = 1; f <= static_cast<int>(std::size(kDarkFishFrames)); ++f)
-      engine.LoadSpriteFrame(DarkFishSprite[k], f,
-                             family + std::string(kDarkFishFrames[f - 1]) + ".bmp",
-                             engine::kKeyTransparent);
-    engine.SetSpriteFrame(DarkFishSprite[k], 1);
-    engine.SetSpriteRate(DarkFishSprite[k], kDarkFishRate);
-    engine.SetSpriteX(DarkFishSprite[k], kDarkFishStarts[k - 1].x);
-    engine.SetSpriteY(DarkFishSprite[k], kDarkFishStarts[k - 1].y);
+    engine.SetSpriteX(creature.Sprite, row.start.x);
+    engine.SetSpriteY(creature.Sprite, row.start.y);
   }
 }
 

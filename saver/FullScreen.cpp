@@ -3,18 +3,23 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "engine/SdlDisplayModes.h"
 #include "engine/SdlEventLoop.h"
 #include "engine/SdlMessageBoxes.h"
 #include "engine/SdlSoundEngine.h"
 #include "engine/SdlSpriteEngine.h"
+#include "engine/SdlX11Window.h"
 #include "platform/Cursor.h"
+#include "platform/InstallRoot.h"
 #include "platform/Random.h"
 #include "platform/ScreenSaverState.h"
 #include "platform/StreamMessageBoxes.h"
 #include "platform/SystemClocks.h"
 #include "platform/TickClock.h"
+#include "platform/x11/KeyPressWatch.h"
 #include "saver/Form1.h"
 #include "saver/Modes.h"
 #include "settings/FileStore.h"
@@ -43,6 +48,17 @@ void PlaceTopmost(engine::SdlSpriteEngine& sprites) {
   }
 }
 
+// Once the scene is loaded, every picture and sound it did not find, in one line. A folder that
+// cannot be used at all has been named already.
+void SayMissingFiles(const std::string& installPath, const engine::SdlSpriteEngine& sprites,
+                     const engine::SdlSoundEngine& sound) {
+  if (platform::InstallFolderProblem(installPath)) return;
+  std::vector<std::string> missing = sprites.Missing().Paths();
+  missing.insert(missing.end(), sound.Missing().Paths().begin(), sound.Missing().Paths().end());
+  const std::string note = platform::MissingFilesNote(installPath, missing);
+  if (!note.empty()) std::cerr << note << "\n";
+}
+
 }  // namespace
 
 int RunFullScreen(const StartContext& context) {
@@ -66,11 +82,13 @@ int RunFullScreen(const StartContext& context) {
   const std::uint32_t timersStart = ticks.GetTickCount();
   form.Form_Load();
   if (!form.Running()) return 1;  // the display could not be opened; the user has been told
+  SayMissingFiles(context.installPath, sprites, sound);
 
   PlaceTopmost(sprites);
   screenSaver.SetScreenSaverRunning(true);
 
-  engine::SdlEventLoop loop(ticks);
+  platform::x11::KeyPressWatch keys(engine::X11WindowOf(sprites.Window()));
+  engine::SdlEventLoop loop(ticks, [&keys] { return keys.TakePresses(); });
   if (loop.Run(form, timersStart) == engine::SdlEventLoop::End::QuitRequested) form.CloseDown();
   return 0;
 }

@@ -1,5 +1,6 @@
 // The program's entry: the real system behind the entry routine's rules.
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/SdlMessageBoxes.h"
@@ -9,6 +10,7 @@
 #include "platform/x11/Windows.h"
 #include "saver/Modes.h"
 #include "saver/Preview.h"
+#include "saver/Switches.h"
 
 namespace {
 
@@ -23,17 +25,25 @@ class SystemStart final : public saver::StartServices {
     return platform::x11::FindWindowA(title);
   }
   bool AnotherInstanceRunning() override { return lock_.AnotherInstanceRunning(); }
-  std::string InstallPath() override { return platform::FindInstallPath(); }
+  // Said once, in every mode that uses the folder.
+  std::string InstallPath() override {
+    std::string path = platform::FindInstallPath();
+    if (const std::optional<std::string> problem = platform::InstallFolderProblem(path)) {
+      std::cerr << *problem << "\n";
+    }
+    return path;
+  }
   platform::ScreenSize DesktopSize() override { return platform::x11::MeasureDesktop(); }
   platform::MessageBoxes& Messages() override { return messages_; }
   int RunFullScreen(const saver::StartContext& context) override {
     return saver::RunFullScreen(context);
   }
-  int RunPreview(std::int32_t previewParent, const std::string& installPath) override {
-    return saver::RunPreview(previewParent, installPath);
+  int RunPreview(std::int32_t previewParent, std::string_view previewId,
+                 const std::string& installPath) override {
+    return saver::RunPreview(previewParent, previewId, installPath);
   }
-  int RunControlBox(const saver::StartContext& context) override {
-    return saver::RunControlBox(context);
+  int RunControlBox(const saver::StartContext&) override {
+    return saver::RunControlBox(messages_);
   }
 
  private:
@@ -44,18 +54,9 @@ class SystemStart final : public saver::StartServices {
   engine::SdlMessageBoxes messages_;
 };
 
-std::string CommandLineOf(int argc, char** argv) {
-  std::string line;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) line += ' ';
-    line += argv[i];
-  }
-  return line;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   SystemStart system;
-  return saver::Main(CommandLineOf(argc, argv), system);
+  return saver::Main(saver::CommandLineOf(argc, argv), system);
 }

@@ -1,14 +1,10 @@
 #include "saver/Modes.h"
 
-#include <iostream>
-
 #include "saver/Switches.h"
 
 namespace corv::saver {
 
 namespace {
-
-constexpr std::string_view kProgramTitle = "Corvellanth";
 
 int NoSeparatePassword(platform::MessageBoxes& messages) {
   messages.MsgBox("This system has no separate screen-saver password.", platform::kInformation,
@@ -36,7 +32,8 @@ int Main(std::string_view commandLine, StartServices& services) {
     case StartMode::kFullScreen:
       return FullScreen(services);
     case StartMode::kPreview:
-      return services.RunPreview(PreviewParentOf(cmd), services.InstallPath());
+      return services.RunPreview(PreviewParentOf(cmd), PreviewIdOf(commandLine),
+                                 services.InstallPath());
     case StartMode::kControlBox:
       return services.RunControlBox(StartContext{.installPath = services.InstallPath()});
     case StartMode::kPasswordChange:
@@ -44,11 +41,6 @@ int Main(std::string_view commandLine, StartServices& services) {
     case StartMode::kNone:
       return 0;
   }
-  return 0;
-}
-
-int RunControlBox(const StartContext&) {
-  std::cerr << "corvellanth: the control box is not available yet\n";
   return 0;
 }
 

@@ -9,6 +9,9 @@
 
 namespace corv::saver {
 
+// The program's application title, which its message boxes carry.
+inline constexpr std::string_view kProgramTitle = "Corvellanth";
+
 // What a mode needs to know when it starts.
 struct StartContext {
   // The install folder with its trailing "/".
@@ -23,8 +26,10 @@ struct StartContext {
 // until it closes down. Returns the program's exit status.
 int RunFullScreen(const StartContext& context);
 
-// The control box, shown until it is closed. Returns the program's exit status.
-int RunControlBox(const StartContext& context);
+// The control box: the program replaces itself with the control box program of its own
+// install folder, which shows the dialog until it is closed. Returns only when that program
+// cannot be started, after telling the user; the result is then the exit status.
+int RunControlBox(platform::MessageBoxes& messages);
 
 // Everything the entry routine asks of its system, so that its rules run in tests.
 class StartServices {
@@ -38,7 +43,9 @@ class StartServices {
   virtual platform::ScreenSize DesktopSize() = 0;
   virtual platform::MessageBoxes& Messages() = 0;
   virtual int RunFullScreen(const StartContext& context) = 0;
-  virtual int RunPreview(std::int32_t previewParent, const std::string& installPath) = 0;
+  // `previewId`: the window id as the command line gives it, for messages.
+  virtual int RunPreview(std::int32_t previewParent, std::string_view previewId,
+                         const std::string& installPath) = 0;
   virtual int RunControlBox(const StartContext& context) = 0;
 };
 

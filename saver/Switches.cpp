@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/AsciiCase.h"
+
 namespace corv::saver {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr char kBlank = ' ';
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
 
 // A number as the longest numeric suffix gives it: sign, integer digits, fraction digits.
 struct DecimalText {
@@ -66,14 +68,40 @@ std::optional<std::int64_t> RoundHalfToEven(const DecimalText& number) {
   return number.negative ? -value : value;
 }
 
+// X tools (xwininfo, xdotool) print window ids as "0x" and hexadecimal digits: such an ending
+// of `cmd` (lower-cased) gives its value, nullopt when `cmd` does not end so.
+std::optional<std::int64_t> HexSuffix(std::string_view cmd) {
+  std::size_t start = cmd.size();
+  while (start > 0 && IsHexDigit(cmd[start - 1])) --start;
+  if (start == cmd.size() || start < 2 || cmd.substr(start - 2, 2) != "0x") return std::nullopt;
+  std::string_view digits = cmd.substr(start);
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  if (digits.size() > 8) return std::int64_t{INT32_MAX} + 1;
+  std::int64_t value = 0;
+  for (char c : digits) value = value * 16 + (IsDigit(c) ? c - '0' : c - 'a' + 10);
+  return value;
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
 }  // namespace
 
+std::string CommandLineOf(int argc, const char* const* argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += kBlank;
+    line += argv[i];
+  }
+  return line;
+}
+
 std::string NormaliseCommandLine(std::string_view commandLine) {
-  const std::size_t first = commandLine.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = commandLine.find_last_not_of(kBlank);
-  std::string cmd(commandLine.substr(first, last - first + 1));
-  std::transform(cmd.begin(), cmd.end(), cmd.begin(), LowerAscii);
+  std::string cmd(TrimmedBlanks(commandLine));
+  std::transform(cmd.begin(), cmd.end(), cmd.begin(), platform::FoldCase);
   return cmd;
 }
 
@@ -93,11 +121,21 @@ bool EndsAsSecondInstance(std::string_view switchText, bool displayPropertiesFou
 }
 
 std::int32_t PreviewParentOf(std::string_view cmd) {
-  const std::optional<DecimalText> number = LongestNumericSuffix(cmd);
-  if (!number) return 0;
-  const std::optional<std::int64_t> value = RoundHalfToEven(*number);
+  std::optional<std::int64_t> value = HexSuffix(cmd);
+  if (!value) {
+    const std::optional<DecimalText> number = LongestNumericSuffix(cmd);
+    if (!number) return 0;
+    value = RoundHalfToEven(*number);
+  }
   if (!value || *value < INT32_MIN || *value > INT32_MAX) return 0;
   return static_cast<std::int32_t>(*value);
+}
+
+std::string_view PreviewIdOf(std::string_view commandLine) {
+  std::string_view id = TrimmedBlanks(commandLine);
+  id.remove_prefix(std::min<std::size_t>(2, id.size()));
+  while (!id.empty() && (id.front() == kBlank || id.front() == ':')) id.remove_prefix(1);
+  return id;
 }
 
 }  // namespace corv::saver

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <string_view>
 #include <utility>
 
 namespace corv::settings {
@@ -30,25 +31,86 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
 };
 
-enum class ReadResult { kRead, kMissing, kFailed };
+// A writer's temporary file is the settings file's name, this and six letters.
+constexpr std::string_view kTempInfix = ".tmp-";
 
-ReadResult ReadWholeFile(const fs::path& path, std::string& text) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;
-  text.clear();
+// Why the settings file cannot be opened, in the user's terms.
+std::string WhyUnusable(const fs::path& path, int error) {
+  if (error == ENOTDIR) {
+    for (fs::path at = path.parent_path(); at.has_relative_path(); at = at.parent_path()) {
+      struct stat st {};
+      if (::stat(at.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        return at.string() + " is not a folder";
+    }
+  }
+  return path.string() + ": " + std::strerror(error);
+}
+
+enum class Found { kText, kMissing, kNotSettings, kUnusable };
+struct FileRead {
+  Found found;
+  std::string text;  // the file's text, or why it cannot be used
+};
+
+FileRead ReadSettingsFile(const fs::path& path) {
+  // Opened without waiting, so that a fifo in the file's place cannot hold the program; only
+  // an ordinary file is read.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return {Found::kMissing, {}};
+    return {Found::kUnusable, WhyUnusable(path, errno)};
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return {Found::kUnusable, WhyUnusable(path, errno)};
+  if (S_ISDIR(st.st_mode)) return {Found::kUnusable, path.string() + " is a folder"};
+  if (!S_ISREG(st.st_mode)) return {Found::kUnusable, path.string() + " is not an ordinary file"};
+  std::string text;
   char buffer[16384];
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return ReadResult::kFailed;
-    if (n == 0) return ReadResult::kRead;
+    if (n < 0) return {Found::kUnusable, WhyUnusable(path, errno)};
+    if (n == 0) return {Found::kText, std::move(text)};
     text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > FileStore::kMaxFileSize) return {Found::kNotSettings, {}};
+  }
+}
+
+// The file a settings path names: the path itself, or where its chain of symbolic links ends
+// (which need not exist yet); nullopt for a loop.
+std::optional<fs::path> LinkTarget(fs::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code error;
+    const fs::path next = fs::read_symlink(path, error);
+    if (error) return path;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
+// Temporary files of writes killed before their rename. A running writer holds a lock on its
+// own, so only those nobody holds are removed.
+void RemoveLeftovers(const fs::path& target) {
+  const std::string prefix = target.filename().string() + std::string(kTempInfix);
+  std::error_code error;
+  for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end;
+       it.increment(error)) {
+    const fs::path& candidate = it->path();
+    const std::string name = candidate.filename().string();
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    Fd fd(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
+      continue;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(candidate.c_str());
   }
 }
 
@@ -79,23 +141,34 @@ fs::path FileStore::DefaultPath() {
   return base / "Corvellanth4" / "settings.ini";
 }
 
+FileStore::Stamp FileStore::Stamp::Of(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size,
+          static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 void FileStore::Refresh() const {
+  if (inMemory_) return;
   struct stat st {};
-  Stamp now;
-  if (::stat(file_.c_str(), &st) == 0) {
-    now = {st.st_dev, st.st_ino, st.st_size,
-           static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-  }
+  const Stamp now = ::stat(file_.c_str(), &st) == 0 ? Stamp::Of(st) : Stamp();
   if (stamp_ && *stamp_ == now) return;
   stamp_ = now;
-  std::string text;
-  // A file that cannot be read, or is not a settings file, reads as empty: every read gets
-  // its default. The next write sets a damaged file aside.
-  if (ReadWholeFile(file_, text) != ReadResult::kRead) {
-    cache_ = IniDocument();
-    return;
+  FileRead read = ReadSettingsFile(file_);
+  if (read.found == Found::kText) {
+    if (auto parsed = IniDocument::Parse(read.text)) {
+      cache_ = std::move(*parsed);
+      return;
+    }
   }
-  cache_ = IniDocument::Parse(text).value_or(IniDocument());
+  // A missing file, or one that is not a settings file, reads as empty: every read gets its
+  // default. The next write sets a damaged file aside.
+  cache_ = IniDocument();
+  if (read.found == Found::kUnusable) KeepInMemory(read.text);
+}
+
+void FileStore::KeepInMemory(const std::string& why) const {
+  inMemory_ = true;
+  std::cerr << "corvellanth: settings cannot be kept: " << why
+            << "; changes last only until the program ends\n";
 }
 
 std::string FileStore::ReadSetting(std::string_view section, std::string_view key,
@@ -107,80 +180,102 @@ std::string FileStore::ReadSetting(std::string_view section, std::string_view ke
 
 void FileStore::WriteSetting(std::string_view section, std::string_view key,
                              std::string_view value) {
-  const std::string failure = Update(section, key, value);
-  if (!failure.empty()) {
-    std::cerr << "corvellanth: could not save " << section << '\\' << key << " in "
-              << file_.string() << ": " << failure << '\n';
-  }
+  const Setting one{section, key, value};
+  WriteSettings({&one, 1});
 }
 
-std::string FileStore::Update(std::string_view section, std::string_view key,
-                              std::string_view value) {
+void FileStore::WriteSettings(std::span<const Setting> settings) {
+  if (settings.empty()) return;
+  Refresh();  // finds a file that cannot be used before anything is created beside it
+  if (!inMemory_) {
+    const std::optional<Failure> failure = Update(settings);
+    if (!failure) return;
+    if (!failure->unusable) {
+      std::cerr << "corvellanth: could not save " << settings.front().section << '\\'
+                << settings.front().key;
+      if (settings.size() > 1) std::cerr << " and " << settings.size() - 1 << " more settings";
+      std::cerr << " in " << file_.string() << ": " << failure->why << '\n';
+      return;
+    }
+    KeepInMemory(failure->why);
+  }
+  for (const Setting& s : settings) cache_.Set(s.section, s.key, s.value);
+}
+
+std::optional<FileStore::Failure> FileStore::Update(std::span<const Setting> settings) {
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);
-  if (ec) return "cannot create the folder " + file_.parent_path().string() + ": " + ec.message();
+  if (ec) {
+    return Failure{"cannot create the folder " + file_.parent_path().string() + ": " + ec.message(),
+                   true};
+  }
 
   const fs::path lockPath = file_.string() + ".lock";
-  Fd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (lock.get() < 0) return ErrnoText("cannot open " + lockPath.string());
+  Fd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600));
+  if (lock.get() < 0) return Failure{ErrnoText("cannot open " + lockPath.string()), true};
   while (::flock(lock.get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return ErrnoText("cannot lock " + lockPath.string());
+    if (errno != EINTR) return Failure{ErrnoText("cannot lock " + lockPath.string()), true};
   }
 
-  std::string text;
-  IniDocument doc;
-  switch (ReadWholeFile(file_, text)) {
-    case ReadResult::kFailed:
-      return ErrnoText("cannot read the settings file");
-    case ReadResult::kMissing:
-      break;
-    case ReadResult::kRead:
-      if (auto parsed = IniDocument::Parse(text)) {
-        doc = std::move(*parsed);
-      } else if (std::string failure = SetAside(); !failure.empty()) {
-        return failure;
-      }
-      break;
+  const std::optional<fs::path> target = LinkTarget(file_);
+  if (!target) return Failure{WhyUnusable(file_, ELOOP), true};
+  FileRead read = ReadSettingsFile(*target);
+  if (read.found == Found::kUnusable) return Failure{read.text, true};
+  std::optional<IniDocument> doc;
+  if (read.found == Found::kText) doc = IniDocument::Parse(read.text);
+  if (!doc && read.found != Found::kMissing) {
+    if (std::optional<Failure> failure = SetAside(*target)) return failure;
   }
-  doc.Set(section, key, value);
-  if (std::string failure = Replace(doc.Serialize()); !failure.empty()) return failure;
-  stamp_.reset();
-  return {};
+  if (!doc) doc.emplace();
+  for (const Setting& s : settings) doc->Set(s.section, s.key, s.value);
+  RemoveLeftovers(*target);
+  Stamp written;
+  if (std::optional<Failure> failure = Replace(*target, doc->Serialize(), written)) return failure;
+  // What was written is what the next read would find, until another program writes.
+  cache_ = std::move(*doc);
+  stamp_ = written;
+  return std::nullopt;
 }
 
-std::string FileStore::SetAside() {
+std::optional<FileStore::Failure> FileStore::SetAside(const fs::path& target) {
   char when[32];
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   std::strftime(when, sizeof when, "%Y%m%d-%H%M%S", &local);
-  fs::path aside = file_.string() + ".damaged-" + when;
+  fs::path aside = target.string() + ".damaged-" + when;
   for (int n = 2; fs::exists(aside); ++n)
-    aside = file_.string() + ".damaged-" + when + "-" + std::to_string(n);
-  if (::rename(file_.c_str(), aside.c_str()) != 0)
-    return ErrnoText("cannot set the damaged settings file aside");
-  std::cerr << "corvellanth: the settings file " << file_.string()
+    aside = target.string() + ".damaged-" + when + "-" + std::to_string(n);
+  if (::rename(target.c_str(), aside.c_str()) != 0)
+    return Failure{ErrnoText("cannot set the damaged settings file aside")};
+  std::cerr << "corvellanth: the settings file " << target.string()
             << " could not be read as settings; it was kept as " << aside.string()
             << " and the settings start afresh\n";
-  return {};
+  return std::nullopt;
 }
 
-std::string FileStore::Replace(const std::string& text) {
-  std::string tempName = file_.string() + ".XXXXXX";
+// The target is replaced by a rename, so that a link to it stays a link.
+std::optional<FileStore::Failure> FileStore::Replace(const fs::path& target,
+                                                     const std::string& text, Stamp& written) {
+  std::string tempName = target.string() + std::string(kTempInfix) + "XXXXXX";
   Fd temp(::mkostemp(tempName.data(), O_CLOEXEC));
-  if (temp.get() < 0) return ErrnoText("cannot create a temporary file");
+  if (temp.get() < 0) return Failure{ErrnoText("cannot create a temporary file")};
   const auto discard = [&](const std::string& why) {
     ::unlink(tempName.c_str());
-    return why;
+    return Failure{why};
   };
+  // Held until the rename: a file its writer holds is no leftover.
+  if (::flock(temp.get(), LOCK_EX | LOCK_NB) != 0) return discard(ErrnoText("cannot lock"));
   if (::fchmod(temp.get(), 0600) != 0) return discard(ErrnoText("cannot set the file mode"));
   if (!WriteAll(temp.get(), text)) return discard(ErrnoText("cannot write"));
   if (::fsync(temp.get()) != 0) return discard(ErrnoText("cannot flush"));
-  if (::close(temp.release()) != 0) return discard(ErrnoText("cannot close"));
+  struct stat st {};
+  if (::fstat(temp.get(), &st) != 0) return discard(ErrnoText("cannot read the file's state"));
+  written = Stamp::Of(st);
   if (beforeReplace_) beforeReplace_();
-  if (::rename(tempName.c_str(), file_.c_str()) != 0)
+  if (::rename(tempName.c_str(), target.c_str()) != 0)
     return discard(ErrnoText("cannot replace the settings file"));
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace corv::settings

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,10 +15,17 @@
 namespace corv::settings {
 
 // The settings of one user in one INI file. Reads come from a copy that is refreshed whenever
-// the file changes. Every write is one read-modify-write under an exclusive lock, written to
-// a temporary file beside the old one, flushed and renamed over it, so programs writing at
-// the same time lose nothing and a crash leaves either the old file or the new one. A file
-// that is not a settings file is set aside beside the original, never thrown away.
+// the file changes. Every write, of one value or of many, is one read-modify-write under an
+// exclusive lock, written to a temporary file beside the old one, flushed and renamed over
+// it, so programs writing at the same time lose nothing and a crash leaves either the old file
+// or the whole new one. A settings file that is a symbolic link is written through the link:
+// its target is replaced and the link stays.
+//
+// Only an ordinary file is opened. A file that is not a settings file (it holds a NUL byte or
+// is larger than kMaxFileSize) is set aside beside the original, never thrown away. Where the
+// file cannot be used at all (a folder or a fifo in its place, a link loop, its folder a
+// file), the store says so once on standard error and keeps every value in memory for the
+// rest of the run, starting from what it could read.
 class FileStore final : public Store {
  public:
   explicit FileStore(std::filesystem::path file);
@@ -24,10 +33,14 @@ class FileStore final : public Store {
   // $XDG_CONFIG_HOME/Corvellanth4/settings.ini, else ~/.config/Corvellanth4/settings.ini.
   static std::filesystem::path DefaultPath();
 
+  // The whole schema takes about 3 kB: a larger file is no settings file of ours.
+  static constexpr std::size_t kMaxFileSize = 1 << 20;
+
   std::string ReadSetting(std::string_view section, std::string_view key,
                           std::string_view def) const override;
   void WriteSetting(std::string_view section, std::string_view key,
                     std::string_view value) override;
+  void WriteSettings(std::span<const Setting> settings) override;
 
   const std::filesystem::path& Path() const { return file_; }
 
@@ -41,18 +54,28 @@ class FileStore final : public Store {
     off_t size = -1;
     long long mtimeNs = -1;
     bool operator==(const Stamp&) const = default;
+    static Stamp Of(const struct stat& st);
+  };
+  // Why a write did not go through, and whether the file cannot be used at all.
+  struct Failure {
+    std::string why;
+    bool unusable = false;
   };
 
   void Refresh() const;
-  // Empty when the write went through, else why it did not.
-  std::string Update(std::string_view section, std::string_view key, std::string_view value);
-  std::string SetAside();
-  std::string Replace(const std::string& text);
+  void KeepInMemory(const std::string& why) const;
+  std::optional<Failure> Update(std::span<const Setting> settings);
+  std::optional<Failure> SetAside(const std::filesystem::path& target);
+  // On success `written` is the new file's stamp.
+  std::optional<Failure> Replace(const std::filesystem::path& target, const std::string& text,
+                                 Stamp& written);
 
   std::filesystem::path file_;
   std::function<void()> beforeReplace_;
   mutable std::optional<Stamp> stamp_;
   mutable IniDocument cache_;
+  // Set once the file cannot be used: `cache_` then holds the settings for the rest of the run.
+  mutable bool inMemory_ = false;
 };
 
 }  // namespace corv::settings

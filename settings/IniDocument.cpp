@@ -1,21 +1,25 @@
 #include "settings/IniDocument.h"
 
+#include <iterator>
 #include <unordered_set>
+#include <utility>
 
-#include "settings/NameCompare.h"
+#include "platform/AsciiCase.h"
 
 namespace corv::settings {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string Folded(std::string_view section, std::string_view key) {
   std::string name;
   name.reserve(section.size() + key.size() + 1);
-  for (char c : section) name += FoldCase(c);
+  for (char c : section) name += platform::FoldCase(c);
   name += '\n';  // cannot occur in a name
-  for (char c : key) name += FoldCase(c);
+  for (char c : key) name += platform::FoldCase(c);
   return name;
 }
 
@@ -74,75 +78,120 @@ std::string UnescapeValue(std::string_view text) {
   return out;
 }
 
+IniDocument::Line IniDocument::Kept(std::string_view text) {
+  return {std::string(text), {}, {}, false};
+}
+
 std::optional<IniDocument> IniDocument::Parse(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
   IniDocument doc;
-  Section* current = nullptr;
+  if (text.starts_with(kByteOrderMark)) {
+    doc.byteOrderMark_ = true;
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  doc.blocks_.emplace_back();
   std::unordered_set<std::string> seen;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    std::string_view line = Trim(text.substr(0, end));
+    const std::string_view raw = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    if (line.front() == '[') {
-      if (line.back() != ']') return std::nullopt;
-      const std::string_view name = Trim(line.substr(1, line.size() - 2));
-      if (name.empty()) return std::nullopt;
-      current = doc.FindSection(name);
-      if (!current) current = &doc.sections_.emplace_back(Section{std::string(name), {}});
+    const std::string_view line = Trim(raw);
+    if (line.starts_with('[')) {
+      const std::string_view name =
+          line.ends_with(']') ? Trim(line.substr(1, line.size() - 2)) : std::string_view();
+      Block& block = doc.blocks_.emplace_back();
+      if (name.empty()) {
+        block.lines.push_back(Kept(raw));
+      } else {
+        block = {std::string(name), std::string(raw), true, {}};
+      }
       continue;
     }
+    Block& block = doc.blocks_.back();
     const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos || !current) return std::nullopt;
     const std::string_view key = Trim(line.substr(0, eq));
-    if (key.empty()) return std::nullopt;
     // Of names repeated in another letter case the first one counts, as a read finds it.
-    if (!seen.insert(Folded(current->name, key)).second) continue;
-    current->entries.push_back({std::string(key), UnescapeValue(Trim(line.substr(eq + 1)))});
+    if (!block.holdsValues || line.empty() || line.front() == ';' || line.front() == '#' ||
+        eq == std::string_view::npos || key.empty() ||
+        !seen.insert(Folded(block.name, key)).second) {
+      block.lines.push_back(Kept(raw));
+      continue;
+    }
+    block.lines.push_back(
+        {std::string(raw), std::string(key), UnescapeValue(Trim(line.substr(eq + 1))), true});
   }
   return doc;
 }
 
 std::string IniDocument::Serialize() const {
-  std::string out;
-  for (const Section& section : sections_) {
-    if (!out.empty()) out += '\n';
-    out += '[' + section.name + "]\n";
-    for (const Entry& e : section.entries) out += e.key + '=' + EscapeValue(e.value) + '\n';
+  std::string out(byteOrderMark_ ? kByteOrderMark : "");
+  for (const Block& block : blocks_) {
+    if (!block.header.empty()) out += block.header + '\n';
+    for (const Line& line : block.lines) {
+      if (line.isValue && line.text.empty()) {
+        out += line.key + '=' + EscapeValue(line.value) + '\n';
+      } else {
+        out += line.text + '\n';
+      }
+    }
   }
   return out;
 }
 
-const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
-  for (const Section& section : sections_)
-    if (SameName(section.name, name)) return &section;
+const IniDocument::Line* IniDocument::FindLine(std::string_view section,
+                                               std::string_view key) const {
+  for (const Block& block : blocks_) {
+    if (!block.holdsValues || !platform::SameName(block.name, section)) continue;
+    for (const Line& line : block.lines)
+      if (line.isValue && platform::SameName(line.key, key)) return &line;
+  }
   return nullptr;
 }
 
-IniDocument::Section* IniDocument::FindSection(std::string_view name) {
-  for (Section& section : sections_)
-    if (SameName(section.name, name)) return &section;
+IniDocument::Line* IniDocument::FindLine(std::string_view section, std::string_view key) {
+  return const_cast<Line*>(std::as_const(*this).FindLine(section, key));
+}
+
+IniDocument::Block* IniDocument::FindBlock(std::string_view section) {
+  for (Block& block : blocks_)
+    if (block.holdsValues && platform::SameName(block.name, section)) return &block;
   return nullptr;
+}
+
+// A new section goes at the end, a blank line apart from what stands before it.
+void IniDocument::AppendBlock(std::string_view section) {
+  for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
+    if (block->lines.empty() && block->header.empty()) continue;
+    const bool endsBlank = !block->lines.empty() && !block->lines.back().isValue &&
+                           Trim(block->lines.back().text).empty();
+    if (!endsBlank) block->lines.push_back({});
+    break;
+  }
+  blocks_.push_back({std::string(section), "[" + std::string(section) + "]", true, {}});
 }
 
 const std::string* IniDocument::Find(std::string_view section, std::string_view key) const {
-  const Section* s = FindSection(section);
-  if (!s) return nullptr;
-  for (const Entry& e : s->entries)
-    if (SameName(e.key, key)) return &e.value;
-  return nullptr;
+  const Line* line = FindLine(section, key);
+  return line ? &line->value : nullptr;
 }
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-  Section* s = FindSection(section);
-  if (!s) s = &sections_.emplace_back(Section{std::string(section), {}});
-  for (Entry& e : s->entries) {
-    if (SameName(e.key, key)) {
-      e.value = value;
-      return;
-    }
+  if (Line* line = FindLine(section, key)) {
+    if (line->value == value) return;
+    line->value = value;
+    line->text.clear();
+    return;
   }
-  s->entries.push_back({std::string(key), std::string(value)});
+  Block* block = FindBlock(section);
+  if (!block) {
+    AppendBlock(section);
+    block = &blocks_.back();
+  }
+  // After the section's last line that is not blank, so that blank lines stay at its end.
+  auto at = block->lines.end();
+  while (at != block->lines.begin() && !std::prev(at)->isValue && Trim(std::prev(at)->text).empty())
+    --at;
+  block->lines.insert(at, Line{{}, std::string(key), std::string(value), true});
 }
 
 }  // namespace corv::settings

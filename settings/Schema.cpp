@@ -1,9 +1,10 @@
 #include "settings/Schema.h"
 
 #include <iterator>
+#include <vector>
 
+#include "platform/AsciiCase.h"
 #include "settings/Convert.h"
-#include "settings/NameCompare.h"
 
 namespace corv::settings {
 
@@ -210,9 +211,11 @@ std::string_view Or(std::string_view preferred, std::string_view fallback) {
 std::span<const KeyDef> Schema() { return kKeys; }
 
 FirstRunLookup FirstRunValue(std::string_view section, std::string_view key) {
-  if (SameName(section, kMarkerSection) && SameName(key, kMarkerKey)) return {true, kMarkerDone};
+  if (platform::SameName(section, kMarkerSection) && platform::SameName(key, kMarkerKey))
+    return {true, kMarkerDone};
   for (const KeyDef& def : kKeys)
-    if (SameName(def.section, section) && SameName(def.key, key)) return {true, def.firstRun};
+    if (platform::SameName(def.section, section) && platform::SameName(def.key, key))
+      return {true, def.firstRun};
   return {};
 }
 
@@ -221,13 +224,21 @@ bool NeedsFirstRun(const Store& store) {
 }
 
 void SetRegistry(Store& store) {
-  for (const KeyDef& def : kKeys) store.WriteSetting(def.section, Or(def.firstRunName, def.key), def.firstRun);
-  store.WriteSetting(kMarkerSection, kMarkerKey, kMarkerDone);
+  std::vector<Setting> values;
+  values.reserve(std::size(kKeys) + 1);
+  for (const KeyDef& def : kKeys)
+    values.push_back({def.section, Or(def.firstRunName, def.key), def.firstRun});
+  values.push_back({kMarkerSection, kMarkerKey, kMarkerDone});
+  store.WriteSettings(values);
 }
 
 void WriteFactorySettings(Store& store) {
+  std::vector<Setting> values;
+  values.reserve(std::size(kKeys));
   for (const KeyDef& def : kKeys)
-    store.WriteSetting(def.section, Or(def.factoryName, def.key), Or(def.factoryValue, def.firstRun));
+    values.push_back(
+        {def.section, Or(def.factoryName, def.key), Or(def.factoryValue, def.firstRun)});
+  store.WriteSettings(values);
 }
 
 }  // namespace corv::settings

@@ -39,10 +39,11 @@ FirstRunLookup FirstRunValue(std::string_view section, std::string_view key);
 // True when the marker does not read as 2: the first-run values must be written.
 bool NeedsFirstRun(const Store& store);
 
-// Writes every first-run value, the marker "2" last.
+// Writes every first-run value, the marker "2" last, as one write of the store: a first run
+// that stops or fails leaves either the store as it was or every value with the marker.
 void SetRegistry(Store& store);
 
-// Writes every key but the marker with its factory value.
+// Writes every key but the marker with its factory value, as one write of the store.
 void WriteFactorySettings(Store& store);
 
 }  // namespace corv::settings

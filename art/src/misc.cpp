@@ -8,74 +8,156 @@
 
 namespace art {
 
+namespace {
+
+// The colours of a bubble: its rim is lit on the upper left and shadowed on the lower right, so
+// that it shows on black water by its light side and on the brightest water by its dark one.
+constexpr std::uint32_t kBubbleLit = 0xe4f8ff;
+constexpr std::uint32_t kBubbleDeep = 0x1f5f8c;
+constexpr std::uint32_t kBubbleBody = 0xa8e0f4;
+
+// Too small to shade: a white glint on the upper left, the rim's lit and deep sides around it.
+Image tiny_bubble() {
+  Image image(2, 2);
+  const auto pixel = [](std::uint32_t rgb, std::uint32_t alpha) {
+    const auto channel = [&](int shift) { return ((rgb >> shift) & 0xFF) * alpha / 255; };
+    return alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+  };
+  image.pixels = {pixel(0xffffff, 250), pixel(kBubbleLit, 190), pixel(kBubbleLit, 190),
+                  pixel(kBubbleDeep, 200)};
+  return image;
+}
+
+}  // namespace
+
 Image bubble(int size) {
+  if (size <= 2) return tiny_bubble();
   Canvas canvas(size, size);
   cairo_t* cr = canvas.cr();
-  double c = size / 2.0;
-  if (size <= 2) {
-    // Too small to shade: a pale dot, brightest at the top left.
-    Image image(size, size);
-    const std::uint32_t alpha[4] = {170, 130, 130, 95};
-    for (int i = 0; i < 4; ++i) {
-      std::uint32_t a = alpha[i];
-      std::uint32_t r = a * 225 / 255, g = a * 240 / 255, b = a;
-      image.pixels[i] = (a << 24) | (r << 16) | (g << 8) | b;
-    }
-    return image;
-  }
-  double r = size <= 6 ? c - 0.1 : c - 3;
+  const double c = size / 2.0;
+  const bool small = size <= 6;
+  const double rim = small ? 1.0 : 2.0;
+  const double r = (small ? c : c - 2) - rim / 2;
+  // the nearly clear body, a little denser towards the rim
   cairo_arc(cr, c, c, r, 0, 2 * M_PI);
   fill_with(cr, radial(c, c, r,
-                       {{0, hex(0x9fdcf0), size <= 6 ? 0.25 : 0.08},
-                        {0.7, hex(0xb8ecff), size <= 6 ? 0.35 : 0.14},
-                        {0.9, hex(0xe0f8ff), 0.55},
-                        {1, hex(0xe8faff), 0.25}}));
+                       {{0, hex(kBubbleBody), small ? 0.2 : 0.06},
+                        {0.75, hex(kBubbleBody), small ? 0.3 : 0.14},
+                        {1, hex(kBubbleLit), 0.45}}));
+  // the rim: lit towards the light, deep on the far side
   cairo_new_path(cr);
-  double hr = std::max(0.8, r * 0.28);
-  cairo_arc(cr, c - r * 0.38, c - r * 0.4, hr, 0, 2 * M_PI);
-  fill_with(cr, radial(c - r * 0.38, c - r * 0.4, hr, {{0, {1, 1, 1}, 0.95}, {1, {1, 1, 1}, 0}}));
+  cairo_set_line_width(cr, rim);
+  cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+  cairo_pattern_t* ring = linear(
+      c - r, c - r, c + r, c + r,
+      {{0.15, hex(kBubbleLit), 0.95}, {0.5, hex(kBubbleLit), 0.6}, {0.8, hex(kBubbleDeep), 0.85}});
+  cairo_set_source(cr, ring);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(ring);
+  // the glint of the light on the upper left, and its faint echo lower right
+  const double hr = std::max(1.0, r * 0.3);
+  cairo_arc(cr, c - r * 0.4, c - r * 0.42, hr, 0, 2 * M_PI);
+  fill_with(cr, radial(c - r * 0.4, c - r * 0.42, hr,
+                       {{0, {1, 1, 1}, 1}, {0.5, {1, 1, 1}, 0.9}, {1, {1, 1, 1}, 0}}));
   cairo_new_path(cr);
-  if (size > 6) {
-    cairo_arc(cr, c, c, r * 0.78, 0.15 * M_PI, 0.45 * M_PI);
-    set_colour(cr, {1, 1, 1}, 0.35);
-    cairo_set_line_width(cr, 1.4);
+  if (!small) {
+    cairo_arc(cr, c, c, r * 0.72, 0.12 * M_PI, 0.42 * M_PI);
+    set_colour(cr, {1, 1, 1}, 0.45);
+    cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
   }
   return canvas.image();
 }
 
+namespace {
+
+// The rim of the calendar shell from its right flank through the bottom to its left flank: a
+// squarish half-round in rounded lobes, which meet in small dips; it leaves the flanks
+// smoothly, without a dip.
+struct ShellRim {
+  double left, right, top, bottom;
+  int lobes;
+  double dip;
+
+  // The point of the rim at t, 0 (right flank) to 1 (left flank).
+  Pt at(double t) const {
+    const double c = std::cos(M_PI * t), s = std::sin(M_PI * t);
+    const double px = (right - left) / 2 * std::copysign(std::pow(std::fabs(c), 2.0 / 3), c);
+    const double py = (bottom - top) * std::pow(s, 2.0 / 3);
+    const double lobe = std::sin(M_PI * std::fmod(t * lobes, 1.0));
+    const double fromFlank = std::min(1.0, 4 * std::min(t, 1 - t));
+    const double inward = dip * fromFlank * (1 - lobe) * (1 - lobe);
+    const double len = std::max(1e-9, std::hypot(px, py));
+    return {(left + right) / 2 + px - px / len * inward, top + py - py / len * inward};
+  }
+  void trace(cairo_t* cr) const {
+    const int steps = lobes * 24;
+    for (int i = 0; i <= steps; ++i) {
+      const Pt p = at(static_cast<double>(i) / steps);
+      cairo_line_to(cr, p.x, p.y);
+    }
+  }
+};
+
+}  // namespace
+
+// A scallop shell hung from its hinge: the straight hinge with its two ears on top, the fan of
+// ribs below reaching the full width at once and ending in a lobed rim. The calendar's texts
+// stand on its upper part, from close under the hinge to the flanks, so that part is kept
+// square; only the rim below the day is round.
 Image calendar_shell() {
   Canvas canvas(kShellWidth, kShellHeight);
   cairo_t* cr = canvas.cr();
-  double w = kShellWidth, h = kShellHeight;
-  // a pale pearly scallop plate with a scalloped upper edge
-  PathFn plate = [w, h](cairo_t* c) {
-    cairo_move_to(c, 3, 10);
-    int lobes = 5;
-    double lw = (w - 6) / lobes;
-    for (int i = 0; i < lobes; ++i) {
-      double x = 3 + i * lw;
-      cairo_curve_to(c, x + lw * 0.1, 3, x + lw * 0.9, 3, x + lw, 10);
-    }
-    cairo_curve_to(c, w - 2, 40, w - 3, 70, w - 10, h - 4);
-    cairo_curve_to(c, w * 0.7, h - 2, w * 0.3, h - 2, 10, h - 4);
-    cairo_curve_to(c, 3, 70, 2, 40, 3, 10);
+  const double w = kShellWidth, h = kShellHeight;
+  const double side = 2;      // the flanks and the hinge stand on the clear margin
+  const double corner = 9;    // the rounding of the ears' top corners
+  const double notch = 13.5;  // the height of the small notch under each ear
+  const ShellRim rim{side, w - side, 50, h - side, 7, 2.2};
+  PathFn plate = [=](cairo_t* c) {
+    cairo_move_to(c, corner, side);
+    cairo_line_to(c, w - corner, side);
+    cairo_curve_to(c, w - side - 2, side, w - side, side + 2, w - side, notch - 3);
+    cairo_curve_to(c, w - side - 1.6, notch - 1, w - side - 1.6, notch + 1, w - side, notch + 3);
+    rim.trace(c);
+    cairo_line_to(c, side, notch + 3);
+    cairo_curve_to(c, side + 1.6, notch + 1, side + 1.6, notch - 1, side, notch - 3);
+    cairo_curve_to(c, side, side + 2, side + 2, side, corner, side);
     cairo_close_path(c);
   };
-  soft_shadow(cr, w / 2 + 1, h - 5, w / 2 - 6, 3, 0.3);
-  shade_shape(cr, plate, {hex(0xfffcf4), hex(0xeadfc6), 4, h - 3, 0.6, 0.12, 0.3});
+  shade_shape(cr, plate, {hex(0xfffcf6), hex(0xf0e4cc), side, h - side, 0.5, 0.12, 0.3});
   within(cr, plate, [&] {
-    // faint ribs fanning from the hinge, and a rosy blush at the rim
-    set_colour(cr, hex(0xd8c6a4), 0.35);
-    cairo_set_line_width(cr, 1.0);
-    for (int i = 0; i <= 10; ++i) {
-      double x = 4 + (w - 8) * i / 10.0;
-      cairo_move_to(cr, w / 2, h + 30);
-      cairo_line_to(cr, x, 0);
+    // the grooves run from the hinge to the dips of the rim, the ribs to its lobes; faint under
+    // the texts, clearer towards the rim
+    const double hx = w / 2, hy = -6;
+    cairo_push_group(cr);
+    for (int k = 0; k <= 2 * rim.lobes; ++k) {
+      const Pt p = rim.at(k / (2.0 * rim.lobes));
+      cairo_move_to(cr, hx, hy);
+      cairo_line_to(cr, p.x, p.y);
+      if (k % 2 == 0) {
+        set_colour(cr, hex(0xc8b08a), 0.4);
+        cairo_set_line_width(cr, 1.0);
+      } else {
+        set_colour(cr, hex(0xffffff), 0.4);
+        cairo_set_line_width(cr, 1.4);
+      }
+      cairo_stroke(cr);
     }
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = linear(0, 0, 0, h, {{0, {0, 0, 0}, 0.25}, {1, {0, 0, 0}, 1}});
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    // the seams where the ears meet the fan
+    set_colour(cr, hex(0xd0bc98), 0.5);
+    cairo_set_line_width(cr, 0.9);
+    cairo_move_to(cr, corner + 6, side);
+    cairo_line_to(cr, side + 1.6, notch);
+    cairo_move_to(cr, w - corner - 6, side);
+    cairo_line_to(cr, w - side - 1.6, notch);
     cairo_stroke(cr);
+    // a rosy blush towards the rim, below the texts
     cairo_pattern_t* blush =
-        radial(w / 2, h * 0.45, w * 0.75, {{0.7, hex(0xf8d8c8), 0}, {1, hex(0xf0b8a8), 0.5}});
+        linear(0, h * 0.72, 0, h, {{0, hex(0xf8d8c8), 0}, {1, hex(0xeeb0a0), 0.55}});
     cairo_set_source(cr, blush);
     cairo_paint(cr);
     cairo_pattern_destroy(blush);

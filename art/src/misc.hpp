@@ -8,7 +8,8 @@
 
 namespace art {
 
-// A round translucent bubble of size x size pixels with a highlight.
+// A round translucent bubble of size x size pixels: a rim lit on the upper left and deep on the
+// lower right, and a glint.
 Image bubble(int size);
 
 inline constexpr int kBigBubble = 32;

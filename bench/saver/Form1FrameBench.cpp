@@ -6,12 +6,12 @@
 
 #include "FakeServices.h"
 #include "saver/Form1.h"
+#include "saver/Scene.h"
 
 namespace {
 
 using corv::saver::Form1;
 using corv::saver::Int16;
-using corv::saver::SpriteId;
 
 class PositionsOnlyEngine final : public corv::engine::SpriteEngine {
  public:
@@ -57,19 +57,11 @@ void EverythingOn(Form1& f, corv::engine::SpriteEngine& engine) {
     engine.SetSpriteY(s, y);
     return s;
   };
-  f.ShellSprite = make(5, 5);
-  f.WaterSprite = make(0, 0);
-  f.WallSprite = make(0, 300);
-  for (int k = 1; k <= 6; ++k) f.BottomSprite[k] = make(0, 500);
-  for (int k = 1; k <= 3; ++k) f.DarkCliffSprite[k] = make(200 * k, 300);
-  for (SpriteId* s :
-       {&f.CastleSprite, &f.AnchorSprite, &f.CitySprite, &f.HorseSprite, &f.LibertySprite,
-        &f.LightHouseSprite, &f.Lighthouse2Sprite, &f.PyramidSprite, &f.RomeSprite,
-        &f.Statue1Sprite, &f.TotemSprite, &f.Statue2Sprite, &f.TreasureSprite, &f.ColumnsSprite}) {
-    *s = make(300, 400);
+  for (const corv::saver::SceneryObject& object : corv::saver::kScenery) {
+    object.fields.sprite(f) = make(300, 400);
+    if (object.fields.show)
+      object.fields.show(f) = object.show.kind == corv::saver::SwitchKind::kBoolean ? -1 : 1;
   }
-  for (int i = 1; i <= 14; ++i) f.CoralSprite[i] = make(50 * i, 450);
-  for (int i = 1; i <= 5; ++i) f.CliffSprite[i] = make(150 * i, 350);
   for (int i = 1; i <= 150; ++i) f.Bubble2Sprite[i] = make(55, 4 * i);
   for (int i = 1; i <= 150; ++i) f.Bubble4Sprite[i] = make(60, 4 * i);
   for (int i = 1; i <= 100; ++i) f.Bubble6Sprite[i] = make(55, 6 * i);
@@ -81,18 +73,9 @@ void EverythingOn(Form1& f, corv::engine::SpriteEngine& engine) {
     cs.Show = 1;
     cs.Behaviour = 1;
   }
-  for (int k = 1; k <= 5; ++k) f.DarkFishSprite[k] = make(400, 50 * k);
+  for (int k = 1; k <= 5; ++k) f.Creature[corv::saver::DarkFish(k)].Sprite = make(400, 50 * k);
 
-  for (Int16* s :
-       {&f.ShowMessage,  &f.ColorFish,   &f.Calendar, &f.Bubbles, &f.BGRocksLeft, &f.BGRocksCenter,
-        &f.BGRocksRight, &f.Castle,      &f.Anchor,   &f.City,    &f.Horse,       &f.Liberty,
-        &f.LightHouse,   &f.Lighthouse2, &f.Pyramid,  &f.Rome,    &f.Statue,      &f.Totem,
-        &f.Statue2,      &f.Treasure,    &f.Columns}) {
-    *s = 1;
-  }
-  for (int i = 1; i <= 14; ++i) f.Plant[i] = 1;
-  for (int i = 1; i <= 5; ++i) f.ShowCliff[i] = 1;
-  for (int i = 1; i <= 6; ++i) f.OBottom[i] = -1;
+  for (Int16* s : {&f.ShowMessage, &f.ColorFish, &f.Calendar, &f.Bubbles}) *s = 1;
   f.Bottom = "1";
   f.WaterType = "1";
   f.Message = "A quiet afternoon under water";
@@ -104,13 +87,9 @@ void EverythingOn(Form1& f, corv::engine::SpriteEngine& engine) {
 
 // Swimmers go back to mid-screen between frames so that none leaves during the run.
 void KeepEveryoneOnStage(Form1& f, corv::engine::SpriteEngine& engine) {
-  for (int c = corv::saver::kFish1; c <= corv::saver::kTurtle; ++c) {
+  for (int c = corv::saver::kFish1; c <= corv::saver::kLastCreature; ++c) {
     f.Creature[c].Waiting = 0;
     engine.SetSpriteX(f.Creature[c].Sprite, 400);
-  }
-  for (int k = 1; k <= 5; ++k) {
-    f.DarkFishWaiting[k] = 0;
-    engine.SetSpriteX(f.DarkFishSprite[k], 400);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "FakeServices.h"
 #include "engine/SdlSpriteEngine.h"
 #include "saver/Form1.h"
+#include "saver/Scene.h"
 #include "settings/Schema.h"
 
 namespace {
@@ -18,26 +19,22 @@ using corv::saver::Form1;
 using corv::saver::Int16;
 using corv::testing::FakeStore;
 
-const char* const kSwitchesOn[][2] = {
-    {"Settings", "ShowMessage"},  {"Settings", "Bubbles"},    {"Settings", "Calendar"},
-    {"Fish", "ShowDolphin"},      {"Fish", "ShowShark"},      {"Fish", "ShowTurtle"},
-    {"Scenery", "ColorFish"},     {"Scenery", "BGRocksLeft"}, {"Scenery", "BGRocksCenter"},
-    {"Scenery", "BGRocksRight"},  {"Artifacts", "Horse"},     {"Artifacts", "LightHouse"},
-    {"Artifacts", "Columns"},     {"Artifacts", "Castle"},    {"Artifacts", "Treasure"},
-    {"Artifacts", "Anchor"},      {"Artifacts", "Statue"},    {"Artifacts", "Statue2"},
-    {"Artifacts", "Lighthouse2"}, {"Artifacts", "City"},      {"Artifacts", "Liberty"},
-    {"Artifacts", "Pyramid"},     {"Artifacts", "Totem"},     {"Artifacts", "Rome"},
-};
-
 // The first-run settings with every switch the frame reads turned on.
 void EverythingOn(FakeStore& store) {
   corv::settings::SetRegistry(store);
-  for (const auto& [section, key] : kSwitchesOn) store.WriteSetting(section, key, "1");
+  for (const char* key : {"ShowMessage", "Bubbles", "Calendar"})
+    store.WriteSetting("Settings", key, "1");
+  store.WriteSetting("Scenery", "ColorFish", "1");
   store.WriteSetting("Settings", "Message", "A quiet afternoon under water");
-  for (int k = 1; k <= 9; ++k) store.WriteSetting("Fish", "ShowFish" + std::to_string(k), "1");
-  for (int k = 1; k <= 6; ++k) store.WriteSetting("Scenery", "OBottom" + std::to_string(k), "True");
-  for (int k = 1; k <= 5; ++k) store.WriteSetting("Scenery", "Cliff0" + std::to_string(k), "1");
-  for (int k = 1; k <= 14; ++k) store.WriteSetting("Corals", "Plant" + std::to_string(k), "1");
+  for (int c = corv::saver::kFish1; c <= corv::saver::kCreatureCount; ++c)
+    store.WriteSetting("Fish", corv::saver::RowOf(c).keys.show, "1");
+  for (const corv::saver::SceneryObject& object : corv::saver::kScenery) {
+    const corv::saver::SwitchKey& show = object.show;
+    if (show.kind == corv::saver::SwitchKind::kNumber)
+      store.WriteSetting(show.section, show.key, "1");
+    if (show.kind == corv::saver::SwitchKind::kBoolean)
+      store.WriteSetting(show.section, show.key, "True");
+  }
 }
 
 // The bubbles as they stand once the streams have risen into the water; put back at every
@@ -57,8 +54,8 @@ void KeepEveryoneOnStage(Form1& f, corv::engine::SpriteEngine& engine) {
     engine.SetSpriteX(f.Creature[c].Sprite, 50 * c);
   }
   for (int k = 1; k <= 5; ++k) {
-    f.DarkFishWaiting[k] = 0;
-    engine.SetSpriteX(f.DarkFishSprite[k], 120 * k);
+    f.Creature[corv::saver::DarkFish(k)].Waiting = 0;
+    engine.SetSpriteX(f.Creature[corv::saver::DarkFish(k)].Sprite, 120 * k);
   }
 }
 
@@ -74,7 +71,7 @@ void BM_Frame(benchmark::State& state) {
   Form1 form({fx.store, engine, fx.sound, fx.modes, fx.ticks, fx.calendar, fx.seconds, fx.cursor,
               fx.screenSaver, fx.messages, fx.random, fx.windows, CORVELLANTH_BENCH_INSTALL_PATH});
   form.Form_Load();
-  if (!form.Loaded() || engine.PicturesDecoded() == 0) {
+  if (!form.Running() || engine.PicturesDecoded() == 0) {
     state.SkipWithError("the display or its pictures did not load");
     return;
   }

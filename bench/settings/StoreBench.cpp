@@ -1,5 +1,5 @@
-// The display's load reads all 186 keys from the real file; the custom placement mode and the
-// control box write one key at a time.
+// The display's load reads all 186 keys from the real file; the first run writes them all; the
+// custom placement mode and the control box write one key at a time.
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,10 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 using corv::settings::FileStore;
 
-fs::path FreshStoreFile() {
+fs::path FreshFolder() {
   std::string pattern = (fs::temp_directory_path() / "corv-bench-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) std::abort();
-  const fs::path file = fs::path(pattern) / "settings.ini";
+  return pattern;
+}
+
+fs::path FreshStoreFile() {
+  const fs::path file = FreshFolder() / "settings.ini";
   FileStore store(file);
   corv::settings::SetRegistry(store);
   return file;
@@ -33,6 +37,20 @@ void BM_ReadAllKeysOfALoad(benchmark::State& state) {
   fs::remove_all(file.parent_path());
 }
 BENCHMARK(BM_ReadAllKeysOfALoad)->Unit(benchmark::kMillisecond);
+
+void BM_FirstRun(benchmark::State& state) {
+  const fs::path folder = FreshFolder();
+  const fs::path file = folder / "settings.ini";
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(file);
+    state.ResumeTiming();
+    FileStore store(file);
+    corv::settings::SetRegistry(store);
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_FirstRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 void BM_WriteOneKey(benchmark::State& state) {
   const fs::path file = FreshStoreFile();

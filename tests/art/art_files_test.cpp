@@ -327,6 +327,67 @@ TEST(Scenery, CalendarBackingIsLightEnoughForDarkText) {
   EXPECT_GT(sum / n, 0.75);
 }
 
+// The brightness of a picture's pixel shown over a background pixel.
+double luma_over(QRgb p, QRgb background) {
+  const double a = qAlpha(p) / 255.0;
+  const auto mixed = [&](int c, int b) { return c * a + b * (1 - a); };
+  return 0.299 * mixed(qRed(p), qRed(background)) + 0.587 * mixed(qGreen(p), qGreen(background)) +
+         0.114 * mixed(qBlue(p), qBlue(background));
+}
+
+double luma_of(QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); }
+
+const char* const kBubbles[] = {"Misc/b2x2.bmp", "Misc/b4x4.bmp", "Misc/b6x6.bmp", "Misc/BB1.bmp"};
+
+// On black water a bubble shows its lit rim and a glint, not a grey speck: a good share of its
+// pixels is brighter than mid grey, and its glint nearly white.
+TEST(Bubbles, ShowALitRimAndAGlintOnBlack) {
+  for (const char* path : kBubbles) {
+    QImage bubble = load_qt(path);
+    int shown = 0, lit = 0;
+    double brightest = 0;
+    for (int y = 0; y < bubble.height(); ++y)
+      for (int x = 0; x < bubble.width(); ++x) {
+        const QRgb p = bubble.pixel(x, y);
+        if (qAlpha(p) == 0) continue;
+        const double luma = luma_over(p, qRgb(0, 0, 0));
+        ++shown;
+        lit += luma >= 128;
+        brightest = std::max(brightest, luma);
+      }
+    ASSERT_GT(shown, 0) << path;
+    EXPECT_GE(lit * 6, shown) << path << ": " << lit << " of " << shown << " pixels lit";
+    EXPECT_GE(brightest, 200) << path;
+  }
+}
+
+// Wherever the streams rise (columns 50 to 65, the whole height) on every water picture, a
+// bubble stands out from the water in a good share of its pixels, the brightest water included.
+TEST(Bubbles, StandOutFromEveryWaterPictureAlongTheStreams) {
+  for (const auto& entry : fs::directory_iterator(kStage / "water")) {
+    QImage water(QString::fromStdString(entry.path().string()));
+    ASSERT_FALSE(water.isNull()) << entry.path();
+    for (const char* path : kBubbles) {
+      QImage bubble = load_qt(path);
+      double weakest = 1;
+      for (int top = 0; top + bubble.height() <= water.height(); top += 5)
+        for (int left = 50; left <= 65; left += 5) {
+          int shown = 0, standing = 0;
+          for (int y = 0; y < bubble.height(); ++y)
+            for (int x = 0; x < bubble.width(); ++x) {
+              const QRgb p = bubble.pixel(x, y);
+              if (qAlpha(p) == 0) continue;
+              const QRgb under = water.pixel(left + x, top + y);
+              ++shown;
+              standing += std::fabs(luma_over(p, under) - luma_of(under)) >= 32;
+            }
+          weakest = std::min(weakest, static_cast<double>(standing) / shown);
+        }
+      EXPECT_GE(weakest, 1.0 / 12) << path << " on " << entry.path().filename();
+    }
+  }
+}
+
 TEST(Water, AtLeastFourOpaqueBackgroundsOfScreenSize) {
   int count = 0;
   for (const auto& entry : fs::directory_iterator(kStage / "water")) {

@@ -4,7 +4,8 @@
 //                                     window's size, the program ending with the window
 //   preview_host no-picture PROGRAM   the same without a picture: the plain background
 //   preview_host picture-argb PROGRAM the picture in a host's window with alpha
-//   preview_host no-window PROGRAM    "/p" without a usable window ends at once
+//   preview_host hex-id PROGRAM       the window id as X tools print it, "0x" and hex digits
+//   preview_host no-window PROGRAM    "/p" without a usable window ends at once, naming the id
 //   preview_host second PROGRAM       "/s" while the preview runs ends at once, quietly
 //   preview_host show PROGRAM SECONDS a window with the preview, to look at
 #include <X11/Xlib.h>
@@ -18,8 +19,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -284,21 +288,61 @@ void PreviewFollowsItsParent(const std::string& program, bool withPicture, int d
   Check(std::filesystem::is_empty(config.Path()), "the preview wrote settings");
 }
 
+std::string Hex(Window w, const char* prefix) {
+  std::ostringstream text;
+  text << prefix << std::hex << w;
+  return text.str();
+}
+
+std::string Contents(const std::string& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PreviewInAWindowGivenInHex(const std::string& program) {
+  TempFolder home, runtime, config;
+  WritePicture(home);
+  UseFoldersOfItsOwn(home, runtime, config);
+  Host host;
+  for (const char* prefix : {"0x", "0X"}) {
+    const Window parent = host.MakeWindow(200, 150);
+    Program preview(program, {"/p", Hex(parent, prefix)});
+    ExpectPicture(host, WaitForPreview(host, parent, 200, 150), true, 200, 150);
+    host.Destroy(parent);
+    Check(preview.ExitStatus(5000ms) == 0, "the preview did not end with its window");
+  }
+}
+
+// Each line ends the program at once; what it says names the id as the line gives it.
 void PreviewWithoutAWindowEndsAtOnce(const std::string& program) {
   TempFolder home, runtime, config;
   UseFoldersOfItsOwn(home, runtime, config);
   Host host;
   const Window gone = host.MakeWindow(50, 50);
   host.Destroy(gone);
-  const std::vector<std::vector<std::string>> lines = {
-      {"/p"}, {"/p", "0"}, {"/p", "12ab"}, {"/p:-5"}, {"/p", std::to_string(gone)}};
-  for (const std::vector<std::string>& line : lines) {
+  struct Line {
+    std::vector<std::string> arguments;
+    std::string said;
+  };
+  const std::vector<Line> lines = {
+      {{"/p"}, "/p needs the id of a window"},
+      {{"/p", "0"}, "0 is no window id"},
+      {{"/p", "12ab"}, "12ab is no window id"},
+      {{"/p:-5"}, "-5 is no window id"},
+      {{"/p", std::to_string(gone)}, std::to_string(gone) + " is no window to show"},
+      {{"/p", Hex(gone, "0X")}, Hex(gone, "0X") + " is no window to show"},
+  };
+  const std::string errors = home / "errors.txt";
+  for (const Line& line : lines) {
     std::string shown;
-    for (const std::string& part : line) shown += part + " ";
-    Program preview(program, line);
+    for (const std::string& part : line.arguments) shown += part + " ";
+    Program preview(program, line.arguments, errors);
     const int status = preview.ExitStatus(3000ms);
     Check(status == 0,
           "\"" + shown + "\" did not end at once with status 0: " + std::to_string(status));
+    const std::string said = Contents(errors);
+    Check(said.find(line.said) != std::string::npos,
+          "\"" + shown + "\" said \"" + said + "\", not \"" + line.said + "\"");
   }
   Check(std::filesystem::is_empty(config.Path()), "the preview wrote settings");
 }
@@ -342,6 +386,8 @@ int main(int argc, char** argv) {
       PreviewFollowsItsParent(argv[2], mode == "picture", 0);
     } else if (mode == "picture-argb") {
       PreviewFollowsItsParent(argv[2], true, 32);
+    } else if (mode == "hex-id") {
+      PreviewInAWindowGivenInHex(argv[2]);
     } else if (mode == "no-window") {
       PreviewWithoutAWindowEndsAtOnce(argv[2]);
     } else if (mode == "second") {
@@ -349,7 +395,8 @@ int main(int argc, char** argv) {
     } else if (mode == "show" && argc > 3) {
       Show(argv[2], std::atoi(argv[3]));
     } else {
-      std::cerr << "usage: preview_host picture|no-picture|picture-argb|no-window|second PROGRAM\n"
+      std::cerr << "usage: preview_host picture|no-picture|picture-argb|hex-id|no-window|second "
+                   "PROGRAM\n"
                    "       preview_host show PROGRAM SECONDS\n";
       return 2;
     }

@@ -11,6 +11,8 @@ corvellanth_add_e2e_test(NAME preview.opaque_in_a_window_with_alpha
   COMMAND $<TARGET_FILE:preview_host> picture-argb $<TARGET_FILE:corvellanth>)
 corvellanth_add_e2e_test(NAME preview.plain_background_without_picture
   COMMAND $<TARGET_FILE:preview_host> no-picture $<TARGET_FILE:corvellanth>)
+corvellanth_add_e2e_test(NAME preview.in_a_window_given_in_hex
+  COMMAND $<TARGET_FILE:preview_host> hex-id $<TARGET_FILE:corvellanth>)
 corvellanth_add_e2e_test(NAME preview.ends_at_once_without_a_window
   COMMAND $<TARGET_FILE:preview_host> no-window $<TARGET_FILE:corvellanth>)
 corvellanth_add_e2e_test(NAME preview.second_screen_saver_ends_at_once

@@ -11,6 +11,7 @@
 #include "engine/TextCache.h"
 #include "engine/TextLimits.h"
 #include "engine/TimerSchedule.h"
+#include "engine/VideoDrivers.h"
 
 namespace corv::engine {
 namespace {
@@ -101,10 +102,19 @@ TEST(Letterbox, MapsWindowPixelsToFramePixels) {
     int frameX, frameY;
   };
   const std::vector<Case> cases = {
-      {1920, 1080, 240, 0, 0, 0},        {1920, 1080, 1679, 1079, 799, 599},
-      {1920, 1080, 960, 540, 400, 300},  {1920, 1080, 100, 540, -78, 300},
-      {1920, 1080, 1700, 540, 811, 300}, {1024, 768, 512, 384, 400, 300},
+      {1920, 1080, 240, 0, 0, 0},
+      {1920, 1080, 1679, 1079, 799, 599},
+      {1920, 1080, 960, 540, 400, 300},
+      {1024, 768, 512, 384, 400, 300},
       {800, 600, 17, 33, 17, 33},
+      // In the black bars and outside the window: the nearest pixel on the frame's edge.
+      {1920, 1080, 100, 540, 0, 300},
+      {1920, 1080, 1700, 540, 799, 300},
+      {1920, 1080, 1919, 1079, 799, 599},
+      {1920, 1080, -5, -5, 0, 0},
+      {1280, 1024, 640, 10, 400, 0},
+      {1280, 1024, 640, 1020, 400, 599},
+      {800, 600, 800, 600, 799, 599},
   };
   for (const Case& c : cases) {
     const FramePoint p =
@@ -257,6 +267,31 @@ TEST(RendererChoice, SoftwareRasterisersAreRecognised) {
   EXPECT_FALSE(IsSoftwareRasteriser("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
   EXPECT_FALSE(IsSoftwareRasteriser("NVIDIA GeForce GTX 1060/PCIe/SSE2"));
   EXPECT_FALSE(IsSoftwareRasteriser("AMD Radeon RX 580 (polaris10, LLVM 15.0.6, DRM 3.49)"));
+}
+
+TEST(VideoDrivers, OnlyDriversThatShowToAPersonCountUnlessAskedForByName) {
+  struct Case {
+    const char* driver;
+    const char* requested;
+    bool counts;
+  };
+  const std::vector<Case> cases = {
+      {"x11", "", true},
+      {"wayland", "", true},
+      {"X11", "", true},
+      {"offscreen", "", false},  // SDL's fall-back when no window system answers
+      {"dummy", "", false},
+      {"KMSDRM", "", false},
+      {"", "", false},
+      {"dummy", "dummy", true},  // tests choose it on purpose
+      {"offscreen", "x11,OFFSCREEN", true},
+      {"offscreen", "x11,wayland", false},
+      {"offscreen", "offscreen2", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountsAsDisplay(c.driver, c.requested), c.counts)
+        << c.driver << " asked for '" << c.requested << "'";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // only the whole frame is safe.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,11 @@ TEST(DamageGrid, TilesMarkedSideBySideJoinAndOffFrameAreasMarkNothing) {
 // Frames as lists of draws over an opaque base the size of a 64 x 64 frame.
 class FrameChangesTest : public ::testing::Test {
  protected:
-  static DrawRecord Base() {
-    return {1, DrawRecord::Kind::kFill, nullptr, 0x123456, {0, 0, 64, 64}, true};
-  }
-  DrawRecord Sprite(std::uint64_t slot, int x, int y, const void* picture = nullptr) const {
-    return {slot, DrawRecord::Kind::kPicture,    picture ? picture : &pictureA_,
-            0,    PixelRect::Placed(x, y, 8, 8), false};
+  using Picture = std::shared_ptr<const RunPicture>;
+
+  static DrawRecord Base() { return {1, Fill{0x123456}, {0, 0, 64, 64}, true}; }
+  DrawRecord Sprite(std::uint64_t slot, int x, int y, const Picture& picture = nullptr) const {
+    return {slot, picture ? picture : pictureA_, PixelRect::Placed(x, y, 8, 8), false};
   }
   std::vector<PixelRect> Changes(const std::vector<DrawRecord>& before,
                                  const std::vector<DrawRecord>& now) {
@@ -77,8 +77,8 @@ class FrameChangesTest : public ::testing::Test {
     return rows;
   }
 
-  int pictureA_ = 0;
-  int pictureB_ = 0;
+  const Picture pictureA_ = std::make_shared<const RunPicture>();
+  const Picture pictureB_ = std::make_shared<const RunPicture>();
   FrameChanges changes_;
 };
 
@@ -100,7 +100,7 @@ TEST_F(FrameChangesTest, EachChangedDrawMarksWhereItWasAndWhereItIs) {
        {Tile(0, 0)[0], Tile(0, 2)[0]}},
       {"other picture",
        {Base(), Sprite(2, 35, 3)},
-       {Base(), Sprite(2, 35, 3, &pictureB_)},
+       {Base(), Sprite(2, 35, 3, pictureB_)},
        Tile(2, 0)},
       {"new", {Base()}, {Base(), Sprite(2, 50, 50)}, Tile(3, 3)},
       {"gone", {Base(), Sprite(2, 50, 3)}, {Base()}, Tile(3, 0)},
@@ -117,7 +117,7 @@ TEST_F(FrameChangesTest, TheWholeFrameIsComposedWhereTheChangesCannotBeTold) {
   DrawRecord seeThroughBase = Base();
   seeThroughBase.coversFrame = false;
   DrawRecord otherBase = Base();
-  otherBase.fill = 0;
+  otherBase.what = Fill{0};
   struct Case {
     std::string what;
     std::vector<DrawRecord> before, now;

@@ -2,6 +2,7 @@
 
 // Writes the small pictures and sounds the engine tests and benchmarks load.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -105,6 +106,61 @@ inline void WriteTruncatedBmp(const std::filesystem::path& file) {
   bytes.resize(80);
   media_detail::Save(file, bytes);
 }
+
+// A 24-bit bitmap whose header claims `width` x `height` pixels (a negative height: top-down)
+// over `bodyBytes` bytes of pixels.
+inline void WriteBmpClaiming(const std::filesystem::path& file, std::int32_t width,
+                             std::int32_t height, std::size_t bodyBytes) {
+  std::vector<char> bytes = media_detail::Bmp(1, 1, 24, [](int, int) { return Rgba{}; });
+  bytes.resize(14 + 40);
+  for (int i = 0; i < 4; ++i) {
+    bytes[18 + i] = static_cast<char>(static_cast<std::uint32_t>(width) >> (8 * i));
+    bytes[22 + i] = static_cast<char>(static_cast<std::uint32_t>(height) >> (8 * i));
+  }
+  bytes.resize(bytes.size() + bodyBytes, '\x40');
+  media_detail::Save(file, bytes);
+}
+
+// A wave file whose data chunk claims `claimed` bytes and holds `held`.
+inline void WriteWavClaiming(const std::filesystem::path& file, std::uint32_t claimed,
+                             std::size_t held) {
+  using media_detail::Put16;
+  using media_detail::Put32;
+  std::vector<char> out{'R', 'I', 'F', 'F'};
+  Put32(out, 36 + claimed);
+  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  Put32(out, 16);
+  Put16(out, 1);
+  Put16(out, 1);
+  Put32(out, 22050);
+  Put32(out, 44100);
+  Put16(out, 2);
+  Put16(out, 16);
+  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  Put32(out, claimed);
+  out.resize(out.size() + held, '\0');
+  media_detail::Save(file, out);
+}
+
+// What the surroundings can put where a picture or sound is expected, besides damaged files:
+// a fifo nobody writes to, a link to an endless device, a folder.
+inline void MakeFifo(const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }
+inline void LinkToZeroes(const std::filesystem::path& file) {
+  std::filesystem::create_symlink("/dev/zero", file);
+}
+inline void MakeFolder(const std::filesystem::path& file) {
+  std::filesystem::create_directories(file);
+}
+
+// Ends the test program when the scope lasts longer than `seconds`: a read that blocks (a fifo
+// opened for reading) fails the test at once instead of hanging it.
+class Deadline {
+ public:
+  explicit Deadline(unsigned seconds) { ::alarm(seconds); }
+  ~Deadline() { ::alarm(0); }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+};
 
 // A mono 16-bit wave file of a soft tone.
 inline void WriteWav(const std::filesystem::path& file, int milliseconds) {

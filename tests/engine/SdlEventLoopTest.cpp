@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -87,9 +88,10 @@ class SdlEventLoopTest : public ::testing::Test {
     event.motion.state = buttons;
     SDL_PushEvent(&event);
   }
-  static void PushButton(Uint32 type, Uint8 button, int x, int y) {
+  static void PushButton(Uint32 type, Uint8 button, int x, int y, Uint32 window = 0) {
     SDL_Event event{};
     event.type = type;
+    event.button.windowID = window;
     event.button.button = button;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = x;
@@ -181,7 +183,50 @@ TEST_F(SdlEventLoopTest, KeysArriveAsVirtualKeyCodesWithTheirShiftState) {
             (Log{"KeyDown 83 1", "KeyDown 81 6", "KeyDown 112 0", "KeyDown 13 0", "Frame"}));
 }
 
-TEST_F(SdlEventLoopTest, MousePositionsArriveInFramePixels) {
+// Every key press reaches KeyDown, also one SDL reports without a key symbol or only by the
+// text it types.
+TEST_F(SdlEventLoopTest, KeysSdlKnowsOnlyByTheirTextOrByNoSymbolArriveAsOtherKeys) {
+  auto pushText = [](const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+    SDL_PushEvent(&event);
+  };
+  pushText("\xD1\x87");  // a Cyrillic letter on a layout SDL has no key for
+  PushKey(SDLK_s, SDL_SCANCODE_S);
+  pushText("s");  // the text of the key just pressed
+  PushKey(SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN);
+  PushKey(SDLK_x, SDL_SCANCODE_X);
+  PushMotion(0, 1, 2);
+  pushText("x");  // not the key's own text any more: something else typed it
+  EXPECT_EQ(loop_.Run(events_, 0), SdlEventLoop::End::Stopped);
+  EXPECT_EQ(events_.log, (Log{"KeyDown 255 0", "KeyDown 83 0", "KeyDown 255 0", "KeyDown 88 0",
+                              "MouseMove 0 0 1 2", "KeyDown 255 0", "Frame"}));
+}
+
+// Presses the window system saw that SDL reported as nothing at all (a compose key, a keycode
+// mapped on the fly) arrive as other keys; letters are left to SDL, which reports them itself.
+TEST_F(SdlEventLoopTest, PressesOnlyTheWindowSystemSawArriveAsOtherKeys) {
+  std::vector<std::vector<unsigned long>> passes = {
+      {XK_Multi_key, XK_x, XK_S, 0 /* a keycode without a symbol */}, {}, {XK_Cyrillic_che}};
+  std::size_t pass = 0;
+  SdlEventLoop loop(clock_, [&] { return pass < passes.size() ? passes[pass++] : passes[1]; });
+  PushKey(SDLK_q, SDL_SCANCODE_Q);
+  events_.maxFrames = 3;
+  EXPECT_EQ(loop.Run(events_, 0), SdlEventLoop::End::Stopped);
+  EXPECT_EQ(events_.log, (Log{"KeyDown 81 0", "KeyDown 255 0", "KeyDown 255 0", "Frame", "Frame",
+                              "KeyDown 255 0", "Frame"}));
+}
+
+TEST_F(SdlEventLoopTest, APressOnlyTheWindowSystemSawMayEndTheProgram) {
+  SdlEventLoop loop(clock_, [] { return std::vector<unsigned long>{XK_Multi_key, XK_F1}; });
+  events_.stopOn = "KeyDown 255 0";
+  events_.maxFrames = 5;
+  EXPECT_EQ(loop.Run(events_, 0), SdlEventLoop::End::Stopped);
+  EXPECT_EQ(events_.log, (Log{"KeyDown 255 0"}));
+}
+
+TEST_F(SdlEventLoopTest, MousePositionsArriveInFramePixelsHeldToTheFrame) {
   platform::MonotonicTickClock ticks;
   SdlSpriteEngine engine(ticks, "Corvellanth 3");
   ASSERT_TRUE(engine.OpenDisplay(800, 600, 32, ""));
@@ -194,9 +239,14 @@ TEST_F(SdlEventLoopTest, MousePositionsArriveInFramePixels) {
   PushMotion(window, box.x + box.width / 2, box.y + box.height / 2);
   PushMotion(window, box.x, box.y);
   PushMotion(window, box.x + box.width - 1, box.y + box.height - 1);
+  // Past the frame's edges, as a pointer in a black bar is: held to the edge.
+  PushMotion(window, box.x - 40, box.y + box.height + 30);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, box.x + box.width + 100, -3, window);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, box.x + box.width / 2, box.y - 1, window);
   EXPECT_EQ(loop_.Run(events_, 0), SdlEventLoop::End::Stopped);
   EXPECT_EQ(events_.log,
-            (Log{"MouseMove 0 0 400 300", "MouseMove 0 0 0 0", "MouseMove 0 0 799 599", "Frame"}))
+            (Log{"MouseMove 0 0 400 300", "MouseMove 0 0 0 0", "MouseMove 0 0 799 599",
+                 "MouseMove 0 0 0 599", "MouseDown 1 0 799 0", "MouseUp 1 0 400 0", "Frame"}))
       << "window " << width << "x" << height;
 }
 

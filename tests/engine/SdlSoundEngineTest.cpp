@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "MediaFiles.h"
+#include "SdlMemoryCeiling.h"
 #include "engine/SdlSoundEngine.h"
 
 namespace corv::engine {
@@ -104,6 +107,33 @@ TEST_F(SdlSoundEngineTest, AFileThatDoesNotLoadGivesZero) {
   std::ofstream(notWave) << "RIFF but not really";
   EXPECT_EQ(sound_.LoadSound(notWave), 0);
   EXPECT_EQ(sound_.LoadSound(wav_), 1);
+  EXPECT_EQ(sound_.LoadSound(folder_.File("missing.wav")), 0);
+  EXPECT_EQ(sound_.Missing().Paths(), std::vector<std::string>{folder_.File("missing.wav")});
+}
+
+// Files the surroundings can give in place of the sound load as a damaged one does, without a
+// wait and without asking for more memory than the file holds.
+TEST_F(SdlSoundEngineTest, ASoundThatCannotBeTrustedGivesZero) {
+  struct Case {
+    std::string name;
+    std::function<void(const std::string&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"claims.wav", [](auto& f) { testing::WriteWavClaiming(f, 0x7FFFFFF0u, 70000); }},
+      {"short.wav", [](auto& f) { testing::WriteWavClaiming(f, 4000, 3999); }},
+      {"fifo.wav", [](auto& f) { testing::MakeFifo(f); }},
+      {"zeroes.wav", [](auto& f) { testing::LinkToZeroes(f); }},
+      {"folder.wav", [](auto& f) { testing::MakeFolder(f); }},
+  };
+  const testing::Deadline deadline(30);
+  for (const Case& c : cases) {
+    const std::string file = folder_.File(c.name);
+    c.make(file);
+    EXPECT_EQ(sound_.LoadSound(file), 0) << c.name;
+    EXPECT_EQ(testing::TakeLargestRefusedSdlRequest(), 0u) << c.name;
+  }
+  testing::WriteWavClaiming(folder_.File("exact.wav"), 4000, 4000);
+  EXPECT_EQ(sound_.LoadSound(folder_.File("exact.wav")), 1);
 }
 
 TEST(SdlSoundEngineWithoutDevice, LoadsGiveZeroAndEverythingStaysSilent) {

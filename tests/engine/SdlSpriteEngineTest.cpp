@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "MediaFiles.h"
+#include "SdlMemoryCeiling.h"
 #include "TestClock.h"
 #include "engine/SdlSpriteEngine.h"
 
@@ -33,8 +36,9 @@ class SdlSpriteEngineTest : public ::testing::Test {
  protected:
   void SetUp() override { Open(800, 600); }
 
-  void Open(int width, int height) {
-    screen_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+  void Open(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGB888) {
+    screen_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format));
     ASSERT_NE(screen_, nullptr);
     engine_ = std::make_unique<SdlSpriteEngine>(clock_, screen_.get(), [this] { return mouse_; });
     ASSERT_TRUE(engine_->OpenDisplay(800, 600, 32, ""));
@@ -42,7 +46,8 @@ class SdlSpriteEngineTest : public ::testing::Test {
 
   Pixel At(int x, int y) const {
     const auto* row = static_cast<const Uint8*>(screen_->pixels) + y * screen_->pitch;
-    const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * screen_->format->BytesPerPixel, screen_->format->BytesPerPixel);
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(value, screen_->format, &r, &g, &b);
     return {r, g, b};
@@ -144,10 +149,49 @@ TEST_F(SdlSpriteEngineTest, TheFrameIsScaledIntoTheScreenWithBarsWhereTheRatioDi
   Open(1000, 600);
   engine_->ClearScreen(Rgb(255, 255, 255));
   engine_->FlipScreen();
-  EXPECT_EQ(At(50, 300), (Pixel{0, 0, 0}));
   EXPECT_EQ(At(100, 300), (Pixel{255, 255, 255}));
   EXPECT_EQ(At(899, 300), (Pixel{255, 255, 255}));
-  EXPECT_EQ(At(950, 300), (Pixel{0, 0, 0}));
+  EXPECT_NE(At(99, 300), (Pixel{255, 255, 255}));
+  EXPECT_NE(At(900, 300), (Pixel{255, 255, 255}));
+}
+
+// Beside the frame the bars show its water, darkened, and never a sprite; a frame cleared
+// black (the black water) has black bars.
+TEST_F(SdlSpriteEngineTest, TheBarsShowTheWaterDarkenedAndBlackStaysBlack) {
+  Open(1000, 600);
+  engine_->ClearScreen(0);
+  engine_->FlipScreen();
+  EXPECT_EQ(At(50, 300), (Pixel{0, 0, 0}));
+  EXPECT_EQ(At(950, 10), (Pixel{0, 0, 0}));
+
+  const Rgba sea{40, 120, 200};
+  const int water = SpriteWith(Plain("water.bmp", 800, 600, sea), kKeyOpaque, 0, 0);
+  const int fish = SpriteWith(Plain("fish.bmp", 30, 30, kRed), kKeyOpaque, 0, 300);
+  engine_->DrawSprite(water);
+  engine_->DrawSprite(fish);
+  engine_->FlipScreen();
+  EXPECT_EQ(At(500, 100), (Pixel{40, 120, 200}));
+  EXPECT_EQ(At(110, 310), kRedSeen);
+  const Pixel bar = At(0, 0);
+  EXPECT_GT(bar.r, 0);
+  EXPECT_LT(bar.r, sea.r);
+  EXPECT_LT(bar.g, sea.g);
+  EXPECT_LT(bar.b, sea.b);
+  EXPECT_GT(bar.b, bar.g) << "the water's hue";
+  for (int y = 0; y < 600; ++y) {
+    for (const int x : {0, 60, 99, 900, 999}) ASSERT_EQ(At(x, y), bar) << x << "," << y;
+  }
+}
+
+TEST_F(SdlSpriteEngineTest, OnASixteenBitScreenTheFrameShowsInItsFormat) {
+  for (const Uint32 format : {SDL_PIXELFORMAT_RGB565, SDL_PIXELFORMAT_RGB555}) {
+    Open(800, 600, format);
+    const int sprite = SpriteWith(FramedRed(), kKeyTransparent);
+    ShowOnly(sprite, Rgb(0, 0, 255));
+    EXPECT_EQ(At(10, 10), kBlueSeen) << SDL_GetPixelFormatName(format);
+    EXPECT_EQ(At(11, 11), kRedSeen) << SDL_GetPixelFormatName(format);
+    EXPECT_EQ(At(799, 599), kBlueSeen) << SDL_GetPixelFormatName(format);
+  }
 }
 
 TEST_F(SdlSpriteEngineTest, ClearScreenTakesRedPlus256GreenPlus65536Blue) {
@@ -270,6 +314,51 @@ TEST_F(SdlSpriteEngineTest, AMissingOrDamagedPictureIsAnEmptyFrameNeverHit) {
   }
 }
 
+// Files the surroundings can give in place of a picture load as a damaged one does, without a
+// wait and without asking for more memory than the file holds.
+TEST_F(SdlSpriteEngineTest, APictureThatCannotBeTrustedIsAnEmptyFrame) {
+  struct Case {
+    std::string name;
+    std::function<void(const std::string&)> make;
+  };
+  constexpr std::size_t kWaterBody = 800 * 600 * 3;
+  const std::vector<Case> cases = {
+      {"huge.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 60000, 60000, kWaterBody); }},
+      {"tall.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 1, 2147483647, kWaterBody); }},
+      {"topdown.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 30000, -30000, kWaterBody); }},
+      {"wide.bmp", [](auto& f) { testing::WriteBmpClaiming(f, 16385, 1, 16385 * 3 + 1); }},
+      {"fifo.bmp", [](auto& f) { testing::MakeFifo(f); }},
+      {"zeroes.bmp", [](auto& f) { testing::LinkToZeroes(f); }},
+      {"folder.bmp", [](auto& f) { testing::MakeFolder(f); }},
+  };
+  const testing::Deadline deadline(30);
+  for (const Case& c : cases) {
+    const std::string file = folder_.File(c.name);
+    c.make(file);
+    const int sprite = SpriteWith(file, kKeyOpaque, 0, 0);
+    ShowOnly(sprite);
+    EXPECT_EQ(At(0, 0), kBlueSeen) << c.name;
+    mouse_ = {0, 0};
+    EXPECT_FALSE(engine_->SpriteHit(sprite)) << c.name;
+    EXPECT_EQ(testing::TakeLargestRefusedSdlRequest(), 0u) << c.name;
+  }
+  const int good = SpriteWith(Plain("good.bmp", 16384, 1, kRed), kKeyOpaque, 0, 0);
+  ShowOnly(good);
+  EXPECT_EQ(At(0, 0), kRedSeen);
+}
+
+TEST_F(SdlSpriteEngineTest, PicturesThatDoNotExistAreNotedOnceEach) {
+  const std::string damaged = folder_.File("damaged.bmp");
+  testing::WriteTruncatedBmp(damaged);
+  const std::string missing = folder_.File("fish\\missing.bmp");
+  for (int i = 0; i < 3; ++i) SpriteWith(missing, kKeyTransparent);
+  SpriteWith(damaged, kKeyTransparent);
+  SpriteWith(FramedRed(), kKeyTransparent);
+  SpriteWith(folder_.File("other.bmp"), kKeyOpaque);
+  EXPECT_EQ(engine_->Missing().Paths(),
+            (std::vector<std::string>{missing, folder_.File("other.bmp")}));
+}
+
 TEST_F(SdlSpriteEngineTest, OnePictureFileIsDecodedOnceForAllItsSprites) {
   const std::string bubble = FramedRed("bubble.bmp");
   const std::string other = Plain("other.bmp", 8, 8, kGreen);
@@ -307,7 +396,7 @@ class SdlTextTest : public SdlSpriteEngineTest {
   struct Count {
     int drawn = 0;
     int exact = 0;
-    int foreign = 0;  // pixels whose hue is not the text's
+    int foreign = 0;  // pixels where a channel the text lacks outshines one it has
   };
   Count CountIn(int x0, int y0, int x1, int y1, Pixel c) const {
     Count count;
@@ -317,9 +406,9 @@ class SdlTextTest : public SdlSpriteEngineTest {
         if (p == Pixel{0, 0, 0}) continue;
         ++count.drawn;
         if (p == c) ++count.exact;
-        if ((c.r == 0 && p.r != 0) || (c.g == 0 && p.g != 0) || (c.b == 0 && p.b != 0)) {
-          ++count.foreign;
-        }
+        const int lacking = std::max({c.r == 0 ? p.r : 0, c.g == 0 ? p.g : 0, c.b == 0 ? p.b : 0});
+        const int own = std::max({c.r != 0 ? p.r : 0, c.g != 0 ? p.g : 0, c.b != 0 ? p.b : 0});
+        if (lacking > own) ++count.foreign;
       }
     }
     return count;
@@ -347,6 +436,27 @@ TEST_F(SdlTextTest, TheSizeIsTheHeightOfTheTextsLine) {
   EXPECT_GT(CountIn(100, 100, 800, 146, Pixel{255, 255, 255}).drawn, 500);
   EXPECT_EQ(CountIn(0, 146, 800, 600, Pixel{255, 255, 255}).drawn, 0);
   EXPECT_GT(CountIn(100, 135, 800, 146, Pixel{255, 255, 255}).drawn, 0) << "descenders reach down";
+}
+
+// On a white frame a light text shows its dark edge: right of and below its glyphs, a pixel or
+// two, never above or left of the place it is drawn at.
+TEST_F(SdlTextTest, ALightTextsEdgeFallsBelowAndRightOfItsPlace) {
+  engine_->ClearScreen(Rgb(255, 255, 255));
+  engine_->SetTextFont("Arial", 24, 30, false, false, false);
+  engine_->DrawText("HELLO", 100, 50, Rgb(255, 255, 0));
+  engine_->FlipScreen();
+  int dark = 0, yellow = 0, astray = 0;
+  for (int y = 40; y < 90; ++y) {
+    for (int x = 90; x < 260; ++x) {
+      const Pixel p = At(x, y);
+      if (p == Pixel{255, 255, 0}) ++yellow;
+      if (p.b < 128 && p.r < 128) ++dark;
+      if (p != Pixel{255, 255, 255} && (x < 100 || y < 50 || y >= 50 + 24 + 2)) ++astray;
+    }
+  }
+  EXPECT_GT(yellow, 100);
+  EXPECT_GT(dark, 60) << "the edge shows on white";
+  EXPECT_EQ(astray, 0);
 }
 
 TEST_F(SdlTextTest, TextColoursAreRedPlus256GreenPlus65536Blue) {

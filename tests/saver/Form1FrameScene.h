@@ -4,29 +4,47 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FakeServices.h"
 #include "saver/Form1.h"
+#include "saver/Scene.h"
 
 namespace corv::testing {
 
-// The sprite numbers the display start hands out, whatever the settings say.
+// The sprite numbers the display start hands out, whatever the settings say: the scenery by
+// the scene table's rows, then 400 bubbles, two big bubbles, the creatures and the dark fish.
 namespace sprite_no {
-constexpr int kShell = 1, kWater = 2, kWall = 3;
-constexpr int Bottom(int k) { return 3 + k; }
-constexpr int DarkCliff(int k) { return 9 + k; }
-constexpr int kCastle = 13, kAnchor = 14, kCity = 15, kHorse = 16, kLiberty = 17, kLightHouse = 18,
-              kLighthouse2 = 19, kPyramid = 20, kRome = 21, kStatue1 = 22, kTotem = 23,
-              kStatue2 = 24, kTreasure = 25, kColumns = 26;
-constexpr int Coral(int i) { return 26 + i; }
-constexpr int Cliff(int i) { return 40 + i; }
-constexpr int Bubble2(int i) { return 45 + i; }
-constexpr int Bubble4(int i) { return 195 + i; }
-constexpr int Bubble6(int i) { return 345 + i; }
-constexpr int kBigBubble1 = 446, kBigBubble2 = 447;
-constexpr int Creature(int c) { return 447 + c; }
-constexpr int DarkFish(int k) { return 459 + k; }
+consteval int Scenery(std::string_view name) {
+  for (int i = 0; i < saver::kSceneryCount; ++i)
+    if (saver::kScenery[i].name == name) return i + 1;
+  throw "no scenery object of that name";
+}
+inline int Scenery(std::string_view family, int k) {
+  const std::string name = std::string(family) + std::to_string(k);
+  for (int i = 0; i < saver::kSceneryCount; ++i)
+    if (saver::kScenery[i].name == name) return i + 1;
+  ADD_FAILURE() << "no scenery object " << name;
+  return 0;
+}
+constexpr int kShell = Scenery("Shell"), kWater = Scenery("Water"), kWall = Scenery("Wall");
+inline int Bottom(int k) { return Scenery("Bottom", k); }
+inline int DarkCliff(int k) { return Scenery("DarkCliff", k); }
+constexpr int kCastle = Scenery("Castle"), kAnchor = Scenery("Anchor"), kCity = Scenery("City"),
+              kHorse = Scenery("Horse"), kLiberty = Scenery("Liberty"),
+              kLightHouse = Scenery("LightHouse"), kLighthouse2 = Scenery("Lighthouse2"),
+              kPyramid = Scenery("Pyramid"), kRome = Scenery("Rome"), kStatue1 = Scenery("Statue1"),
+              kTotem = Scenery("Totem"), kStatue2 = Scenery("Statue2"),
+              kTreasure = Scenery("Treasure"), kColumns = Scenery("Columns");
+inline int Coral(int i) { return Scenery("Coral", i); }
+inline int Cliff(int i) { return Scenery("Cliff", i); }
+constexpr int Bubble2(int i) { return saver::kSceneryCount + i; }
+constexpr int Bubble4(int i) { return Bubble2(150) + i; }
+constexpr int Bubble6(int i) { return Bubble4(150) + i; }
+constexpr int kBigBubble1 = Bubble6(100) + 1, kBigBubble2 = kBigBubble1 + 1;
+constexpr int Creature(int c) { return kBigBubble2 + c; }
+constexpr int DarkFish(int k) { return Creature(saver::DarkFish(k)); }
 }  // namespace sprite_no
 
 // A display window whose 464 sprites exist in the fake engine with the display start's
@@ -40,23 +58,15 @@ class FrameScene : public ::testing::Test {
     form.Bottom = "6";
     form.WaterType = "1";
     form.FirstFrame = 0;
-    for (int c = saver::kFish1; c <= saver::kTurtle; ++c) form.Creature[c].Waiting = -1;
-    for (int k = 1; k <= 5; ++k) form.DarkFishWaiting[k] = -1;
+    for (int c = saver::kFish1; c <= saver::kLastCreature; ++c) form.Creature[c].Waiting = -1;
   }
 
   // Every 16-bit switch the frame reads, the creatures' Show included.
   void AllSwitches(saver::Int16 value) {
     saver::Form1& f = form;
-    for (saver::Int16* s :
-         {&f.ShowMessage,   &f.ColorFish,    &f.Calendar,   &f.Bubbles,     &f.BGRocksLeft,
-          &f.BGRocksCenter, &f.BGRocksRight, &f.Castle,     &f.Anchor,      &f.City,
-          &f.Horse,         &f.Liberty,      &f.LightHouse, &f.Lighthouse2, &f.Pyramid,
-          &f.Rome,          &f.Statue,       &f.Totem,      &f.Statue2,     &f.Treasure,
-          &f.Columns}) {
-      *s = value;
-    }
-    for (int i = 1; i <= 14; ++i) f.Plant[i] = value;
-    for (int i = 1; i <= 5; ++i) f.ShowCliff[i] = value;
+    for (saver::Int16* s : {&f.ShowMessage, &f.ColorFish, &f.Calendar, &f.Bubbles}) *s = value;
+    for (const saver::SceneryObject& object : saver::kScenery)
+      if (object.show.kind == saver::SwitchKind::kNumber) object.fields.show(f) = value;
     for (int c = saver::kFish1; c <= saver::kTurtle; ++c) f.Creature[c].Show = value;
   }
 
@@ -100,28 +110,15 @@ class FrameScene : public ::testing::Test {
 
   void CreateSprites() {
     saver::Form1& f = form;
-    f.ShellSprite = New("shell");
-    f.WaterSprite = New("water");
-    f.WallSprite = New("wall");
-    for (int k = 1; k <= 6; ++k) f.BottomSprite[k] = New("bottom");
-    for (int k = 1; k <= 3; ++k) f.DarkCliffSprite[k] = New("darkcliff");
-    for (saver::SpriteId* s : {&f.CastleSprite, &f.AnchorSprite, &f.CitySprite, &f.HorseSprite,
-                               &f.LibertySprite, &f.LightHouseSprite, &f.Lighthouse2Sprite,
-                               &f.PyramidSprite, &f.RomeSprite, &f.Statue1Sprite, &f.TotemSprite,
-                               &f.Statue2Sprite, &f.TreasureSprite, &f.ColumnsSprite}) {
-      *s = New("artifact");
-    }
-    for (int i = 1; i <= 14; ++i) f.CoralSprite[i] = New("coral");
-    for (int i = 1; i <= 5; ++i) f.CliffSprite[i] = New("cliff");
+    for (const saver::SceneryObject& object : saver::kScenery)
+      object.fields.sprite(f) = New(std::string(object.name));
     for (int i = 1; i <= 150; ++i) f.Bubble2Sprite[i] = New("b2x2");
     for (int i = 1; i <= 150; ++i) f.Bubble4Sprite[i] = New("b4x4");
     for (int i = 1; i <= 100; ++i) f.Bubble6Sprite[i] = New("b6x6");
     f.BigBubble1Sprite = static_cast<saver::Int16>(New("BB1"));
     f.BigBubble2Sprite = static_cast<saver::Int16>(New("BB1"));
-    for (int c = saver::kFish1; c <= saver::kTurtle; ++c) {
-      f.Creature[c].Sprite = New("creature", c == saver::kTurtle ? 14 : 18);
-    }
-    for (int k = 1; k <= 5; ++k) f.DarkFishSprite[k] = New("darkfish", 4);
+    for (int c = saver::kFish1; c <= saver::kLastCreature; ++c)
+      f.Creature[c].Sprite = New("creature", saver::RowOf(c).frames);
   }
 };
 

@@ -24,8 +24,8 @@ class FrameTest : public FrameScene {
     for (int i = 1; i <= 6; ++i) form.OBottom[i] = -1;
     for (int c = kFish1; c <= kTurtle; ++c) Swim(c, 400, 300);
     for (int k = 1; k <= 5; ++k) {
-      form.DarkFishWaiting[k] = 0;
-      Place(form.DarkFishSprite[k], 400, 100);
+      form.Creature[saver::DarkFish(k)].Waiting = 0;
+      Place(form.Creature[saver::DarkFish(k)].Sprite, 400, 100);
     }
     form.Message = "Hello";
     form.FontSizeMsg = 14;

@@ -130,12 +130,19 @@ TEST_F(MoversTest, HiddenCreatureIsNeverMovedOrDrawn) {
 
 TEST_F(MoversTest, SwimmingCreatureAnimatesWhenItsFrameIsDue) {
   saver::CreatureState& c = Swim(kFish1, 300, 200);
+  fx.sprites.SetSpriteRate(c.Sprite, 100);
+  fx.sprites.SetSpriteFrame(c.Sprite, 1);
+  fx.ticks.now += 99;
   Frames(1);
   EXPECT_EQ(fx.sprites.At(c.Sprite)->current, 1);
-  fx.sprites.framesDue = true;
-  Frames(2);
+  fx.ticks.now += 1;
+  Frames(1);
+  EXPECT_EQ(fx.sprites.At(c.Sprite)->current, 2);
+  fx.ticks.now += 100;
+  Frames(1);
   EXPECT_EQ(fx.sprites.At(c.Sprite)->current, 3);
   c.Waiting = -1;
+  fx.ticks.now += 200;
   Frames(2);
   EXPECT_EQ(fx.sprites.At(c.Sprite)->current, 3);
 }
@@ -434,24 +441,24 @@ class DarkFishTest : public MoversTest, public ::testing::WithParamInterface<Dar
 
 TEST_P(DarkFishTest, LeavesPastItsEdgeAndComesBackAtTheOtherSide) {
   const DarkRouteCase& d = GetParam();
-  const int sprite = form.DarkFishSprite[d.k];
-  form.DarkFishWaiting[d.k] = 0;
-  form.DarkFishRestCount[d.k] = 9;
+  const int sprite = form.Creature[saver::DarkFish(d.k)].Sprite;
+  form.Creature[saver::DarkFish(d.k)].Waiting = 0;
+  form.Creature[saver::DarkFish(d.k)].RestCount = 9;
   Place(sprite, d.exitLimit - d.dx, 100);
   form.TegoDDrw1_Frame();
   EXPECT_EQ(X(sprite), d.exitLimit);
-  EXPECT_EQ(form.DarkFishWaiting[d.k], 0);
+  EXPECT_EQ(form.Creature[saver::DarkFish(d.k)].Waiting, 0);
 
   fx.ticks.now += 27;
   form.TegoDDrw1_Frame();
   EXPECT_EQ(Draws(sprite), 2);
-  EXPECT_EQ(form.DarkFishX[d.k], d.exitLimit + d.dx);
+  EXPECT_EQ(form.Creature[saver::DarkFish(d.k)].ExitX, d.exitLimit + d.dx);
   EXPECT_EQ(X(sprite), d.reentryX);
-  EXPECT_EQ(Y(sprite), form.DarkFishY[d.k]);
-  EXPECT_GE(form.DarkFishY[d.k], -4);
-  EXPECT_LE(form.DarkFishY[d.k], 274);
-  EXPECT_EQ(form.DarkFishWaiting[d.k], -1);
-  EXPECT_EQ(form.DarkFishRestCount[d.k], 0);
+  EXPECT_EQ(Y(sprite), form.Creature[saver::DarkFish(d.k)].EntryY);
+  EXPECT_GE(form.Creature[saver::DarkFish(d.k)].EntryY, -4);
+  EXPECT_LE(form.Creature[saver::DarkFish(d.k)].EntryY, 274);
+  EXPECT_EQ(form.Creature[saver::DarkFish(d.k)].Waiting, -1);
+  EXPECT_EQ(form.Creature[saver::DarkFish(d.k)].RestCount, 0);
 
   fx.ticks.now += 27;
   form.TegoDDrw1_Frame();
@@ -468,17 +475,17 @@ INSTANTIATE_TEST_SUITE_P(Fish, DarkFishTest,
 
 TEST_F(MoversTest, DarkFishStepsEvery27Milliseconds) {
   form.ColorFish = 1;
-  form.DarkFishWaiting[1] = 0;
-  const int sprite = form.DarkFishSprite[1];
+  form.Creature[saver::DarkFish(1)].Waiting = 0;
+  const int sprite = form.Creature[saver::DarkFish(1)].Sprite;
   Place(sprite, 100, 100);
   fx.ticks.now = 10000;
-  form.DarkFishLastMoveTick[1] = 10000 - 26;
+  form.Creature[saver::DarkFish(1)].LastMoveTick = 10000 - 26;
   form.TegoDDrw1_Frame();
   EXPECT_EQ(X(sprite), 100);
   fx.ticks.now += 1;
   form.TegoDDrw1_Frame();
   EXPECT_EQ(X(sprite), 101);
-  EXPECT_EQ(form.DarkFishLastMoveTick[1], 10000u + 1);
+  EXPECT_EQ(form.Creature[saver::DarkFish(1)].LastMoveTick, 10000u + 1);
   form.TegoDDrw1_Frame();
   EXPECT_EQ(X(sprite), 101);
   EXPECT_EQ(Draws(sprite), 3);

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FakeServices.h"
 #include "engine/SdlSpriteEngine.h"
@@ -142,6 +145,64 @@ TEST_F(Form1PixelsTest, Fish2PassesInFrontOfTheCalendarAndFish1BehindIt) {
   OnStage(kFish2, x - 48, y - 31);
   Frame();
   EXPECT_NE(At(x, y), shell) << "Fish2 swims in front of the calendar";
+}
+
+// The smallest box holding the points added to it.
+struct Box {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  void Add(int x, int y) {
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x);
+    bottom = std::max(bottom, y);
+  }
+  friend std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << b.left << "," << b.top << " .. " << b.right << "," << b.bottom;
+  }
+};
+
+// The calendar's texts in their widest usual form (24-hour clock) must stand on the opaque
+// part of the shell in every corner, with their edges: what the texts change of the frame is
+// compared with the shell picture's own alpha.
+TEST_F(Form1PixelsTest, TheCalendarTextsStandOnTheShellInEveryCorner) {
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  Surface loaded(SDL_LoadBMP(CORVELLANTH_INSTALL_ROOT "/Misc/shell.bmp"), SDL_FreeSurface);
+  ASSERT_NE(loaded, nullptr) << SDL_GetError();
+  Surface shell(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                SDL_FreeSurface);
+  ASSERT_NE(shell, nullptr);
+  const auto opaque = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= shell->w || y >= shell->h) return false;
+    const auto* row = static_cast<const Uint8*>(shell->pixels) + y * shell->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x] >> 24 == 0xFF;
+  };
+  fx.store.Set("Settings", "Calendar", "1");
+  fx.store.Set("Settings", "Water", "sunlitreef.bmp");
+  for (int corner = 0; corner <= 3; ++corner) {
+    fx.store.Set("Settings", "CalPos", std::to_string(corner));
+    fx.calendar.texts = {"", "", "", ""};
+    Load();
+    Frame();
+    std::vector<Pixel> bare;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) bare.push_back(At(x, y));
+    fx.calendar.texts = {"Wednesday", "28", "May", "23:58:48"};
+    Frame();
+    const int left = engine_->GetSpriteX(form_->ShellSprite);
+    const int top = engine_->GetSpriteY(form_->ShellSprite);
+    int changed = 0, astray = 0;
+    Box off;  // in shell pixels
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) {
+        if (At(x, y) == bare[static_cast<std::size_t>(y * 800 + x)]) continue;
+        ++changed;
+        if (opaque(x - left, y - top)) continue;
+        ++astray;
+        off.Add(x - left, y - top);
+      }
+    EXPECT_EQ(astray, 0) << "corner " << corner << ": text off the shell within " << off;
+    EXPECT_GT(changed, 400) << "corner " << corner << ": the texts are drawn";
+  }
 }
 
 }  // namespace

@@ -6,50 +6,33 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "FakeServices.h"
 #include "saver/Form1.h"
+#include "saver/Scene.h"
 #include "settings/FileStore.h"
 #include "settings/Schema.h"
 
 namespace {
 
+namespace saver = corv::saver;
 using corv::saver::Form1;
 using corv::saver::SpriteId;
 using corv::testing::Form1Fixture;
 
 constexpr int kX = 88, kZ = 90;
 
-// The display in the custom placement mode with its 45 scenery sprites numbered as the
-// scenery creation numbers them, each 10 x 10 and out of the mouse's way at the top left.
+// The display in the custom placement mode with its scenery sprites numbered as the scenery
+// creation numbers them, each 10 x 10 and out of the mouse's way at the top left.
 class Form1PlacementTest : public ::testing::Test {
  protected:
   Form1PlacementTest() {
-    for (int n = 1; n <= 45; ++n) {
+    for (int n = 1; n <= saver::kSceneryCount; ++n) {
       const int sprite = fx.sprites.CreateSprite();
       fx.sprites.LoadSpriteFrame(sprite, 1, "scenery" + std::to_string(n), -1);
+      saver::kScenery[n - 1].fields.sprite(form) = sprite;
     }
-    form.ShellSprite = 1;
-    form.WaterSprite = 2;
-    form.WallSprite = 3;
-    for (int k = 1; k <= 6; ++k) form.BottomSprite[k] = 3 + k;
-    for (int k = 1; k <= 3; ++k) form.DarkCliffSprite[k] = 9 + k;
-    form.CastleSprite = 13;
-    form.AnchorSprite = 14;
-    form.CitySprite = 15;
-    form.HorseSprite = 16;
-    form.LibertySprite = 17;
-    form.LightHouseSprite = 18;
-    form.Lighthouse2Sprite = 19;
-    form.PyramidSprite = 20;
-    form.RomeSprite = 21;
-    form.Statue1Sprite = 22;
-    form.TotemSprite = 23;
-    form.Statue2Sprite = 24;
-    form.TreasureSprite = 25;
-    form.ColumnsSprite = 26;
-    for (int i = 1; i <= 14; ++i) form.CoralSprite[i] = 26 + i;
-    for (int i = 1; i <= 5; ++i) form.CliffSprite[i] = 40 + i;
     form.StartupDone = -1;
     form.MouseSens = 1;
     form.TegoDDrw1_KeyDown(kX, 0);
@@ -85,13 +68,24 @@ class Form1PlacementTest : public ::testing::Test {
 };
 
 struct ObjectRow {
-  const char* name;
+  std::string name;
   SpriteId sprite;
   int grabX, grabY;
-  const char* section;
+  std::string section;
 };
 
 void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.name; }
+
+// Every object the hit test tries, as the scene table describes it.
+std::vector<ObjectRow> Catalogue() {
+  std::vector<ObjectRow> rows;
+  for (int row : saver::kSceneryHitOrder) {
+    const saver::SceneryObject& object = saver::kScenery[row];
+    rows.push_back({std::string(saver::PickedName(object)), row + 1, object.grab.x, object.grab.y,
+                    std::string(object.positions)});
+  }
+  return rows;
+}
 
 class EveryObjectTest : public Form1PlacementTest,
                         public ::testing::WithParamInterface<ObjectRow> {};
@@ -107,62 +101,55 @@ TEST_P(EveryObjectTest, IsPickedDraggedAndSaved) {
   EXPECT_EQ(form.SelectedName, row.name);
   MoveTo(500, 450);
   ReleaseAt(500, 450);
-  const std::string name = row.name;
   ASSERT_EQ(fx.store.writes.size(), 2u);
+  // X and Y in one write: a program killed after the drop never leaves the object half moved.
+  EXPECT_EQ(fx.store.batches.size(), 1u);
   EXPECT_EQ(fx.store.writes[0].section, row.section);
-  EXPECT_EQ(fx.store.writes[0].key, name + "X");
+  EXPECT_EQ(fx.store.writes[0].key, row.name + "X");
   EXPECT_EQ(fx.store.writes[0].value, std::to_string(500 - row.grabX));
   EXPECT_EQ(fx.store.writes[1].section, row.section);
-  EXPECT_EQ(fx.store.writes[1].key, name + "Y");
+  EXPECT_EQ(fx.store.writes[1].key, row.name + "Y");
   EXPECT_EQ(fx.store.writes[1].value, std::to_string(450 - row.grabY));
   EXPECT_EQ(form.Dragging, 0);
   EXPECT_EQ(form.SelectedName, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryObjectTest,
-                         ::testing::Values(ObjectRow{"Wall", 3, 400, 20, "Positions"},
-                                           ObjectRow{"Bottom1", 4, 400, 25, "Positions"},
-                                           ObjectRow{"Bottom2", 5, 400, 25, "Positions"},
-                                           ObjectRow{"Bottom3", 6, 294, 25, "Positions"},
-                                           ObjectRow{"Bottom4", 7, 400, 25, "Positions"},
-                                           ObjectRow{"Bottom5", 8, 185, 25, "Positions"},
-                                           ObjectRow{"Bottom6", 9, 292, 25, "Positions"},
-                                           ObjectRow{"DarkCliff1", 10, 155, 30, "Positions"},
-                                           ObjectRow{"DarkCliff2", 11, 200, 27, "Positions"},
-                                           ObjectRow{"DarkCliff3", 12, 65, 44, "Positions"},
-                                           ObjectRow{"Castle", 13, 120, 68, "Positions"},
-                                           ObjectRow{"Anchor", 14, 74, 40, "Positions"},
-                                           ObjectRow{"City", 15, 200, 75, "Positions"},
-                                           ObjectRow{"Horse", 16, 135, 150, "Positions2"},
-                                           ObjectRow{"Liberty", 17, 140, 200, "Positions2"},
-                                           ObjectRow{"Lighthouse", 18, 33, 109, "Positions2"},
-                                           ObjectRow{"Lighthouse2", 19, 38, 80, "Positions2"},
-                                           ObjectRow{"Pyramid", 20, 200, 81, "Positions2"},
-                                           ObjectRow{"Rome", 21, 108, 98, "Positions2"},
-                                           ObjectRow{"Statue2", 24, 70, 147, "Positions2"},
-                                           ObjectRow{"Totem", 23, 65, 75, "Positions2"},
-                                           ObjectRow{"Statue1", 22, 46, 100, "Positions2"},
-                                           ObjectRow{"Treasure", 25, 70, 77, "Positions2"},
-                                           ObjectRow{"Columns", 26, 75, 63, "Positions2"},
-                                           ObjectRow{"Coral1", 27, 87, 46, "Positions2"},
-                                           ObjectRow{"Coral2", 28, 90, 45, "Positions2"},
-                                           ObjectRow{"Coral3", 29, 37, 25, "Positions2"},
-                                           ObjectRow{"Coral4", 30, 100, 25, "Positions2"},
-                                           ObjectRow{"Coral5", 31, 75, 25, "Positions3"},
-                                           ObjectRow{"Coral6", 32, 75, 25, "Positions3"},
-                                           ObjectRow{"Coral7", 33, 75, 25, "Positions3"},
-                                           ObjectRow{"Coral8", 34, 75, 25, "Positions3"},
-                                           ObjectRow{"Coral9", 35, 75, 25, "Positions3"},
-                                           ObjectRow{"Coral10", 36, 75, 25, "Positions3"},
-                                           ObjectRow{"Cliff1", 41, 120, 40, "Positions3"},
-                                           ObjectRow{"Cliff2", 42, 20, 40, "Positions3"},
-                                           ObjectRow{"Cliff3", 43, 90, 100, "Positions3"},
-                                           ObjectRow{"Cliff4", 44, 100, 80, "Positions3"},
-                                           ObjectRow{"Cliff5", 45, 100, 80, "Positions3"},
-                                           ObjectRow{"Coral11", 37, 75, 25, "Positions3"},
-                                           ObjectRow{"Coral12", 38, 75, 25, "Positions3"},
-                                           ObjectRow{"Coral13", 39, 75, 25, "Positions3"},
-                                           ObjectRow{"Coral14", 40, 75, 25, "Positions3"}),
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryObjectTest, ::testing::ValuesIn(Catalogue()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Form1PlacementTest, EveryPlaceableObjectIsInTheHitTest) {
+  EXPECT_EQ(Catalogue().size(), 43u);
+}
+
+struct BoundaryCase {
+  const char* name;
+  SpriteId sprite;
+  const char* section;
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
+
+class SectionBoundaryTest : public Form1PlacementTest,
+                            public ::testing::WithParamInterface<BoundaryCase> {};
+
+// The three position sections split the objects between sprites 15 and 16 and between 30 and
+// 31.
+TEST_P(SectionBoundaryTest, SavesIntoTheSectionOfItsKeys) {
+  const BoundaryCase& c = GetParam();
+  Place(c.sprite, 300, 300);
+  PressAt(305, 305);
+  EXPECT_EQ(form.SelectedName, c.name);
+  ReleaseAt(305, 305);
+  ASSERT_EQ(fx.store.writes.size(), 2u);
+  EXPECT_EQ(fx.store.writes[0].section, c.section);
+  EXPECT_EQ(fx.store.writes[1].section, c.section);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SectionBoundaryTest,
+                         ::testing::Values(BoundaryCase{"City", 15, "Positions"},
+                                           BoundaryCase{"Horse", 16, "Positions2"},
+                                           BoundaryCase{"Coral4", 30, "Positions2"},
+                                           BoundaryCase{"Coral5", 31, "Positions3"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form1PlacementTest, ShellAndWaterAreNeverPicked) {

@@ -8,6 +8,7 @@
 
 #include "FakeServices.h"
 #include "saver/Form1.h"
+#include "saver/Scene.h"
 #include "settings/Schema.h"
 
 namespace corv::saver {
@@ -16,31 +17,26 @@ namespace {
 using testing::FakeSpriteEngine;
 using testing::Form1Fixture;
 
-constexpr const char* kArtifactSwitches[] = {
-    "Horse",   "LightHouse",  "Columns", "Castle",  "Treasure", "Anchor", "Statue",
-    "Statue2", "Lighthouse2", "City",    "Liberty", "Pyramid",  "Totem",  "Rome"};
-
 // The first-run settings with every switch the display reads set to off.
 void EverythingOff(testing::FakeStore& store) {
   settings::SetRegistry(store);
   for (const char* key : {"ShowMessage", "Bubbles", "Sound", "Calendar"})
     store.Set("Settings", key, "0");
-  for (int k = 1; k <= 9; ++k) store.Set("Fish", "ShowFish" + std::to_string(k), "0");
-  for (const char* key : {"ShowDolphin", "ShowShark", "ShowTurtle"}) store.Set("Fish", key, "0");
+  for (int c = kFish1; c <= kCreatureCount; ++c) store.Set("Fish", RowOf(c).keys.show, "0");
   store.Set("Scenery", "ColorFish", "0");
-  for (int k = 1; k <= 6; ++k) store.Set("Scenery", "OBottom" + std::to_string(k), "False");
-  for (const char* key : {"BGRocksLeft", "BGRocksCenter", "BGRocksRight"})
-    store.Set("Scenery", key, "0");
-  for (const char* key : kArtifactSwitches) store.Set("Artifacts", key, "0");
-  for (int k = 1; k <= 5; ++k) store.Set("Scenery", "Cliff0" + std::to_string(k), "0");
-  for (int k = 1; k <= 14; ++k) store.Set("Corals", "Plant" + std::to_string(k), "0");
+  for (const SceneryObject& object : kScenery) {
+    if (object.show.kind == SwitchKind::kNumber)
+      store.Set(object.show.section, object.show.key, "0");
+    if (object.show.kind == SwitchKind::kBoolean)
+      store.Set(object.show.section, object.show.key, "False");
+  }
 }
 
 std::vector<std::string> AllFrames(const FakeSpriteEngine& engine) {
   std::vector<std::string> frames;
-  for (std::size_t s = 0; s < engine.sprites.size(); ++s)
-    for (const auto& [number, frame] : engine.sprites[s].frames)
-      frames.push_back(std::to_string(s + 1) + ":" + std::to_string(number) + " " + frame.path +
+  for (int s = 1; s <= engine.sprites.Count(); ++s)
+    for (const auto& [number, frame] : engine.At(s)->frames)
+      frames.push_back(std::to_string(s) + ":" + std::to_string(number) + " " + frame.path +
                        " key " + std::to_string(frame.key));
   return frames;
 }
@@ -71,60 +67,49 @@ TEST_F(SpritesFixture, NumbersAndPicturesDoNotDependOnTheSettings) {
   Form1 formOff{off.Services()};
   formOff.Form_Load();
 
-  ASSERT_EQ(fx.sprites.sprites.size(), 464u);
-  ASSERT_EQ(off.sprites.sprites.size(), 464u);
+  ASSERT_EQ(fx.sprites.sprites.Count(), 464);
+  ASSERT_EQ(off.sprites.sprites.Count(), 464);
   const std::vector<std::string> frames = AllFrames(fx.sprites);
   EXPECT_EQ(frames.size(), 45u + 400u + 2u + 212u + 20u);
   EXPECT_EQ(AllFrames(off.sprites), frames);
 
-  for (const Form1* f : {&form, &formOff}) {
+  for (Form1* f : {&form, &formOff}) {
+    for (int row = 0; row < kSceneryCount; ++row)
+      EXPECT_EQ(kScenery[row].fields.sprite(*f), row + 1) << kScenery[row].name;
+    // Where the numbering's edges fall.
     EXPECT_EQ(f->ShellSprite, 1);
     EXPECT_EQ(f->WaterSprite, 2);
     EXPECT_EQ(f->WallSprite, 3);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(f->BottomSprite[k], 3 + k);
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(f->DarkCliffSprite[k], 9 + k);
-    EXPECT_EQ(f->CastleSprite, 13);
     EXPECT_EQ(f->CitySprite, 15);
     EXPECT_EQ(f->HorseSprite, 16);
-    EXPECT_EQ(f->Statue1Sprite, 22);
-    EXPECT_EQ(f->TotemSprite, 23);
-    EXPECT_EQ(f->ColumnsSprite, 26);
-    for (int i = 1; i <= 14; ++i) EXPECT_EQ(f->CoralSprite[i], 26 + i);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(f->CliffSprite[i], 40 + i);
+    EXPECT_EQ(f->CoralSprite[4], 30);
+    EXPECT_EQ(f->CoralSprite[5], 31);
+    EXPECT_EQ(f->CoralSprite[10], 36);
+    EXPECT_EQ(f->CliffSprite[5], 45);
     for (int i = 1; i <= 150; ++i) EXPECT_EQ(f->Bubble2Sprite[i], 45 + i);
     for (int i = 1; i <= 150; ++i) EXPECT_EQ(f->Bubble4Sprite[i], 195 + i);
     for (int i = 1; i <= 100; ++i) EXPECT_EQ(f->Bubble6Sprite[i], 345 + i);
     EXPECT_EQ(f->BigBubble1Sprite, 446);
     EXPECT_EQ(f->BigBubble2Sprite, 447);
     for (int k = kFish1; k <= kTurtle; ++k) EXPECT_EQ(f->Creature[k].Sprite, 447 + k);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(f->DarkFishSprite[k], 459 + k);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(f->Creature[DarkFish(k)].Sprite, 459 + k);
   }
 }
 
 TEST_F(SpritesFixture, SceneryPicturesByTheirNames) {
   Load();
-  const struct {
-    int sprite;
-    const char* picture;
-  } pictures[] = {
-      {1, "Misc\\shell.bmp"},           {4, "Bottom\\bottom01.bmp"},
-      {9, "Bottom\\bottom06.bmp"},      {10, "Plants\\darkcliff01b.bmp"},
-      {12, "Plants\\darkcliff03b.bmp"}, {13, "Artifacts\\castle.bmp"},
-      {14, "Artifacts\\Anchor.bmp"},    {15, "Artifacts\\City.bmp"},
-      {16, "Artifacts\\Horse.bmp"},     {17, "Artifacts\\Liberty.bmp"},
-      {18, "Artifacts\\Litehous.bmp"},  {19, "Artifacts\\Lighthouse.bmp"},
-      {20, "Artifacts\\pyramid.bmp"},   {21, "Artifacts\\Rome.bmp"},
-      {22, "Artifacts\\Statue.bmp"},    {23, "Artifacts\\Statue2.bmp"},
-      {24, "Artifacts\\Statue3.bmp"},   {25, "Artifacts\\Treasure.bmp"},
-      {26, "Artifacts\\Columns.bmp"},   {27, "Plants\\coral1.bmp"},
-      {36, "Plants\\coral10.bmp"},      {40, "Plants\\coral14.bmp"},
-      {41, "Plants\\cliff01.bmp"},      {45, "Plants\\cliff05.bmp"},
-  };
-  for (const auto& p : pictures) {
-    EXPECT_EQ(Picture(p.sprite), std::string("/install/") + p.picture) << "sprite " << p.sprite;
-    EXPECT_EQ(Sprite(p.sprite).frames.size(), 1u) << "sprite " << p.sprite;
-    EXPECT_EQ(Sprite(p.sprite).frames.at(1).key, -1) << "sprite " << p.sprite;
+  for (int row = 0; row < kSceneryCount; ++row) {
+    const SceneryObject& object = kScenery[row];
+    if (object.picture.empty()) continue;  // chosen by a setting: tested below
+    const int sprite = row + 1;
+    EXPECT_EQ(Picture(sprite), "/install/" + std::string(object.picture)) << object.name;
+    EXPECT_EQ(Sprite(sprite).frames.size(), 1u) << object.name;
+    EXPECT_EQ(Sprite(sprite).frames.at(1).key, -1) << object.name;
   }
+  EXPECT_EQ(Picture(1), "/install/Misc\\shell.bmp");
+  EXPECT_EQ(Picture(18), "/install/Artifacts\\Litehous.bmp");
+  EXPECT_EQ(Picture(23), "/install/Artifacts\\Statue2.bmp");
+  EXPECT_EQ(Picture(45), "/install/Plants\\cliff05.bmp");
 }
 
 TEST_F(SpritesFixture, SwitchedOnObjectsStandAtTheirKeys) {
@@ -253,7 +238,7 @@ TEST(Form1Scenery, TheWaterPictureLoadsOpaqueForTheTwoWaterStyles) {
     } else {
       EXPECT_TRUE(water->frames.empty()) << c.waterType;
     }
-    EXPECT_EQ(fx.sprites.sprites.size(), 464u) << c.waterType;
+    EXPECT_EQ(fx.sprites.sprites.Count(), 464) << c.waterType;
   }
 }
 
@@ -391,7 +376,7 @@ TEST_F(SpritesFixture, DarkFishShowABAC) {
   const std::pair<int, int> starts[] = {
       {-151, 30}, {850, 90}, {850, 290}, {-151, 130}, {-101, 330}};
   for (int k = 1; k <= 5; ++k) {
-    const int sprite = form.DarkFishSprite[k];
+    const int sprite = form.Creature[DarkFish(k)].Sprite;
     const std::string family = "/install/fish\\DarkFish" + std::to_string(k);
     ASSERT_EQ(Sprite(sprite).frames.size(), 4u);
     EXPECT_EQ(Picture(sprite, 1), family + "a.bmp");

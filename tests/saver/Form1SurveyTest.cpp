@@ -46,7 +46,7 @@ TEST_F(SurveyFixture, TheLastRefreshRateOfTheDesktopModeIsSelected) {
                                                   "1024x768x32", "1024x768x32", "1280x1024x32"}));
   EXPECT_EQ(form.List1Selected, 4);
   EXPECT_EQ(AskedBits(), 32);
-  EXPECT_EQ(fx.sprites.sprites.size(), 464u);
+  EXPECT_EQ(fx.sprites.sprites.Count(), 464);
   EXPECT_TRUE(fx.messages.shown.empty());
 }
 
@@ -169,12 +169,15 @@ TEST(Form1DisplayFailure, ARefusalShowsItsBoxUnloadsAndEndsWithoutSpritesOrSound
     EXPECT_EQ(box.title_, "Error opening Direct Draw!");
     EXPECT_FALSE(box.cursorVisible_);
     EXPECT_EQ(fx.sprites.openCalls.size(), 1u);  // no second try at another depth
-    EXPECT_TRUE(fx.sprites.sprites.empty());
+    EXPECT_EQ(fx.sprites.sprites.Count(), 0);
     EXPECT_EQ(fx.sound.log, (std::vector<std::string>{"FreeSound 0", "StopAllSounds"}));
     EXPECT_EQ(fx.cursor.Count(), 0);
     EXPECT_EQ(fx.windows.log, std::vector<std::string>{"EndProgram"});
-    EXPECT_FALSE(form.Loaded());
     EXPECT_FALSE(form.Running());
+    // The window is gone: closing down unloads nothing more.
+    fx.sound.log.clear();
+    form.CloseDown();
+    EXPECT_TRUE(fx.sound.log.empty());
   }
 }
 

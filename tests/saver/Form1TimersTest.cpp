@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "FakeServices.h"
 #include "saver/Form1.h"
+#include "saver/Scene.h"
+#include "settings/Schema.h"
 
 namespace corv::testing {
 namespace {
@@ -17,16 +21,18 @@ using saver::kDolphin, saver::kFish1, saver::kFish2, saver::kFish3, saver::kFish
 class TimersTest : public ::testing::Test {
  protected:
   TimersTest() {
-    const Int16 firstRunFreq[saver::kCreatureCount + 1] = {0,  32, 25, 29, 33, 34, 26,
-                                                           44, 25, 25, 27, 25, 33};
     for (int c = kFish1; c <= kTurtle; ++c) {
-      form.Creature[c].Freq = firstRunFreq[c];
+      const std::string_view freq = settings::FirstRunValue("Fish", saver::RowOf(c).keys.freq).value;
+      form.Creature[c].Freq = static_cast<Int16>(std::stoi(std::string(freq)));
       form.Creature[c].Waiting = c == kFish1 ? 0 : -1;
     }
     form.Creature[kFish8].Behaviour = 1;
     form.Creature[kFish9].Behaviour = 1;
-    form.DarkFishWaiting = {0, 0, -1, -1, -1, -1};
-    form.DarkFishRestCount = {0, 0, 34, 31, 24, 17};
+    const Int16 darkWaiting[] = {0, -1, -1, -1, -1}, darkRested[] = {0, 34, 31, 24, 17};
+    for (int k = 1; k <= 5; ++k) {
+      form.Creature[saver::DarkFish(k)].Waiting = darkWaiting[k - 1];
+      form.Creature[saver::DarkFish(k)].RestCount = darkRested[k - 1];
+    }
   }
 
   void Seconds(int n) {
@@ -164,23 +170,23 @@ TEST_F(TimersTest, DarkFishFirstAppearAfterTheirStartCounts) {
   for (int second = 1; second <= 30; ++second) {
     form.TimerFish_Timer();
     for (int k = 2; k <= 5; ++k) {
-      if (form.DarkFishWaiting[k] == 0 && !cameOut.count(k)) cameOut[k] = second;
+      if (form.Creature[saver::DarkFish(k)].Waiting == 0 && !cameOut.count(k)) cameOut[k] = second;
     }
   }
   EXPECT_EQ(cameOut, (std::map<int, int>{{2, 6}, {3, 12}, {4, 23}, {5, 28}}));
-  EXPECT_EQ(form.DarkFishWaiting[1], 0);
+  EXPECT_EQ(form.Creature[saver::DarkFish(1)].Waiting, 0);
 }
 
 TEST_F(TimersTest, DarkFishRestTheirFixedPeriods) {
   const int rest[6] = {0, 45, 40, 43, 47, 45};
   for (int k = 1; k <= 5; ++k) {
-    form.DarkFishWaiting[k] = -1;
-    form.DarkFishRestCount[k] = 0;
+    form.Creature[saver::DarkFish(k)].Waiting = -1;
+    form.Creature[saver::DarkFish(k)].RestCount = 0;
   }
   for (int second = 1; second <= 50; ++second) {
     form.TimerFish_Timer();
     for (int k = 1; k <= 5; ++k) {
-      EXPECT_EQ(form.DarkFishWaiting[k], second >= rest[k] ? 0 : -1)
+      EXPECT_EQ(form.Creature[saver::DarkFish(k)].Waiting, second >= rest[k] ? 0 : -1)
           << "dark fish " << k << " at " << second;
     }
   }

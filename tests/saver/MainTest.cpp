@@ -28,8 +28,10 @@ class FakeStart final : public StartServices {
     started = context;
     return status;
   }
-  int RunPreview(std::int32_t previewParent, const std::string& installPath) override {
-    log.push_back("RunPreview " + std::to_string(previewParent) + " " + installPath);
+  int RunPreview(std::int32_t previewParent, std::string_view previewId,
+                 const std::string& installPath) override {
+    log.push_back("RunPreview " + std::to_string(previewParent) + " [" + std::string(previewId) +
+                  "] " + installPath);
     return status;
   }
   int RunControlBox(const StartContext& context) override {
@@ -78,16 +80,25 @@ TEST(Main, SecondScreenSaverInstanceEndsUnlessDisplayPropertiesIsOpen) {
   EXPECT_EQ(noArgument.log, (Log{kLookup, "DesktopSize", "RunFullScreen"}));
 }
 
-TEST(Main, PreviewGetsTheParentAndMeasuresNothing) {
-  for (const char* line : {"/p 1234", "/p:1234", "/P 1234"}) {
+TEST(Main, PreviewGetsTheParentAndTheIdAsGivenAndMeasuresNothing) {
+  struct Case {
+    const char* line;
+    const char* run;
+  };
+  const Case cases[] = {
+      {"/p 1234", "RunPreview 1234 [1234] /opt/aquarium/"},
+      {"/p:1234", "RunPreview 1234 [1234] /opt/aquarium/"},
+      {"/P 1234", "RunPreview 1234 [1234] /opt/aquarium/"},
+      {" /p  0X2A00FF ", "RunPreview 2752767 [0X2A00FF] /opt/aquarium/"},
+      {"/p 12AB", "RunPreview 0 [12AB] /opt/aquarium/"},
+      {"/p", "RunPreview 0 [] /opt/aquarium/"},
+  };
+  for (const Case& c : cases) {
     FakeStart system;
     system.anotherInstance = true;
-    EXPECT_EQ(Main(line, system), 0);
-    EXPECT_EQ(system.log, (Log{kLookup, "RunPreview 1234 /opt/aquarium/"})) << line;
+    EXPECT_EQ(Main(c.line, system), 0);
+    EXPECT_EQ(system.log, (Log{kLookup, c.run})) << c.line;
   }
-  FakeStart noId;
-  Main("/p", noId);
-  EXPECT_EQ(noId.log, (Log{kLookup, "RunPreview 0 /opt/aquarium/"}));
 }
 
 TEST(Main, ControlBoxIgnoresWhatFollowsTheSwitch) {

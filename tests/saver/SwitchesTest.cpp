@@ -81,13 +81,46 @@ TEST(Switches, PreviewParentIsTheLongestNumericSuffix) {
   };
   const Case cases[] = {
       {"/p 1234", 1234},     {"/p:1234", 1234}, {"/P 1234", 1234},   {"/p1234", 1234},
-      {"/p 00001234", 1234}, {"/p", 0},         {"/p 12ab", 0},      {"/p 0x1a", 0},
+      {"/p 00001234", 1234}, {"/p", 0},         {"/p 12ab", 0},      {"/p 0x", 0},
       {"/p .", 0},           {"/p 12 34", 34},  {"/p -1234", -1234}, {"/p +1234", 1234},
       {"/p --5", -5},        {"/p 1.2.5", 2},   {"/p 7.", 7},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParentFor(c.line), c.parent) << '"' << c.line << '"';
   }
+}
+
+// As xwininfo and xdotool print window ids.
+TEST(Switches, PreviewParentInHexadecimalAfter0x) {
+  struct Case {
+    std::string line;
+    std::int32_t parent;
+  };
+  const Case cases[] = {
+      {"/p 0x200012", 0x200012},
+      {"/P 0X200012", 0x200012},
+      {"/p:0x1a", 26},
+      {"/p 0x00000000ff", 255},
+      {"/p 0x7fffffff", INT32_MAX},
+      {"/p 0x80000000", 0},
+      {"/p 0x100000000", 0},
+      {"/p 0x0", 0},
+      {"/p 0xg1", 1},  // decimal
+      {"/p 0x1a.5", 0},
+      {"/p 12 0x10", 16},
+      {"/p 0x10 12", 12},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParentFor(c.line), c.parent) << '"' << c.line << '"';
+  }
+}
+
+TEST(Switches, PreviewIdIsWhatFollowsTheSwitchAsGiven) {
+  EXPECT_EQ(PreviewIdOf(" /p  0X2A "), "0X2A");
+  EXPECT_EQ(PreviewIdOf("/P:1234"), "1234");
+  EXPECT_EQ(PreviewIdOf("/p12ab"), "12ab");
+  EXPECT_EQ(PreviewIdOf("/p"), "");
+  EXPECT_EQ(PreviewIdOf(""), "");
 }
 
 TEST(Switches, PreviewParentRoundsHalvesToEven) {

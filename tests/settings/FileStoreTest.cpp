@@ -1,16 +1,24 @@
-#include "settings/FileStore.h"
-
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <random>
+#include <set>
 #include <sstream>
+#include <thread>
 
-#include <gtest/gtest.h>
+#include "settings/FileStore.h"
+#include "settings/Schema.h"
 
 namespace corv::settings {
 namespace {
@@ -36,6 +44,18 @@ class FileStoreTest : public ::testing::Test {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+  static std::set<std::string> Names(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+  }
+  // Every path below the folder, links not followed.
+  static std::set<std::string> Tree(const fs::path& folder) {
+    std::set<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      paths.insert(entry.path().lexically_relative(folder));
+    return paths;
   }
   void WriteFile(const std::string& text) const {
     fs::create_directories(file_.parent_path());
@@ -149,29 +169,98 @@ TEST_F(FileStoreTest, AWriterKilledBeforeTheRenameLeavesTheOldFileWhole) {
   EXPECT_EQ(FileStore(file_).ReadSetting("Settings", "Message", ""), "old");
 }
 
-TEST_F(FileStoreTest, ADamagedFileIsSetAsideNotLost) {
-  const std::string damaged = "this is not\na settings file\n";
-  WriteFile(damaged);
-  FileStore store(file_);
-  EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "d");
-
-  ::testing::internal::CaptureStderr();
-  store.WriteSetting("Settings", "Sound", "1");
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("damaged"), std::string::npos);
-
-  EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "1");
-  int asides = 0;
-  for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
-    if (entry.path().filename().string().starts_with("settings.ini.damaged-")) {
-      ++asides;
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      EXPECT_EQ(text.str(), damaged);
+// A first run killed at any moment leaves either the file as it was or every first-run value
+// with the marker: never the marker over a part of the values.
+TEST_F(FileStoreTest, AFirstRunKilledAtAnyMomentLandsWholeOrNotAtAll) {
+  const std::string before = "[Settings]\nMessage=mine\n";
+  const auto firstRunTakes = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    FileStore scratch(dir_ / "scratch" / "settings.ini");
+    SetRegistry(scratch);
+    return std::chrono::steady_clock::now() - start;
+  }();
+  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(firstRunTakes) * 2 +
+                    std::chrono::microseconds(500);
+  std::mt19937 random(14);
+  std::uniform_int_distribution<long> killAfter(0, span.count());
+  int whole = 0, untouched = 0;
+  for (int round = 0; round < 40; ++round) {
+    WriteFile(before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileStore store(file_);
+      SetRegistry(store);
+      ::_exit(0);
     }
+    std::this_thread::sleep_for(std::chrono::microseconds(killAfter(random)));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+
+    if (FileText() == before) {
+      ++untouched;
+      continue;
+    }
+    const FileStore after(file_);
+    EXPECT_EQ(after.ReadSetting("Settings", "SetReg", "none"), "2") << "round " << round;
+    int missing = 0;
+    for (const KeyDef& def : Schema())
+      if (after.ReadSetting(def.section, def.key, "none") != def.firstRun) ++missing;
+    EXPECT_EQ(missing, 0) << "round " << round << ":\n" << FileText();
+    ++whole;
   }
-  EXPECT_EQ(asides, 1);
+  EXPECT_EQ(whole + untouched, 40);
+  // The next write clears what the killed writers left.
+  FileStore(file_).WriteSetting("Settings", "Sound", "0");
+  EXPECT_EQ(Names(file_.parent_path()),
+            (std::set<std::string>{"settings.ini", "settings.ini.lock"}));
+}
+
+TEST_F(FileStoreTest, AHandEditedFileIsReadAroundItsBadLinesAndKeepsThem) {
+  WriteFile("\xEF\xBB\xBF; mine\n[Settings]\nVolume=-5\nSound 0\n");
+  FileStore store(file_);
+  EXPECT_EQ(store.ReadSetting("Settings", "Volume", "d"), "-5");
+  ::testing::internal::CaptureStderr();
+  store.WriteSetting("Settings", "Sound", "0");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(FileText(), "\xEF\xBB\xBF; mine\n[Settings]\nVolume=-5\nSound 0\nSound=0\n");
+  EXPECT_EQ(Names(file_.parent_path()),
+            (std::set<std::string>{"settings.ini", "settings.ini.lock"}));
+}
+
+// Only what is no settings file is set aside, with the reason it had before; nothing is lost.
+TEST_F(FileStoreTest, AFileThatIsNotTextOrTooLargeIsSetAsideNotLost) {
+  const std::string notSettings[] = {
+      std::string("[Settings]\nSound=0\n\0\x01\x02", 22),
+      "[Settings]\nSound=0\n" + std::string(FileStore::kMaxFileSize, ';'),
+  };
+  for (const std::string& damaged : notSettings) {
+    fs::remove_all(file_.parent_path());
+    WriteFile(damaged);
+    FileStore store(file_);
+    EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "d");
+
+    ::testing::internal::CaptureStderr();
+    store.WriteSetting("Settings", "Sound", "1");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(
+        said.find("could not be read as settings; it was kept as " + file_.string() + ".damaged-"),
+        std::string::npos)
+        << said;
+
+    EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "1");
+    int asides = 0;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
+      if (entry.path().filename().string().starts_with("settings.ini.damaged-")) {
+        ++asides;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_TRUE(text.str() == damaged);
+      }
+    }
+    EXPECT_EQ(asides, 1);
+  }
 }
 
 TEST_F(FileStoreTest, AFailedWriteSaysSoAndLeavesTheOldFile) {
@@ -207,14 +296,119 @@ TEST_F(FileStoreTest, AFailedWriteSaysSoAndLeavesTheOldFile) {
   EXPECT_EQ(FileStore(file_).ReadSetting("Settings", "Message", "none"), "none");
 }
 
-TEST_F(FileStoreTest, AFolderThatCannotBeCreatedIsReported) {
-  WriteFile("");
-  FileStore store(file_ / "below-a-file" / "settings.ini");
-  ::testing::internal::CaptureStderr();
+// A store whose file cannot be used at all works as a fresh one whose values last for the
+// run: the first run's values are read back, the scene is not garbled, and one line says why
+// the settings cannot be kept. What stands in the file's place is left as it is.
+struct Unusable {
+  const char* what;
+  std::function<void(const fs::path& file)> make;
+  const char* why;
+};
+
+void PrintTo(const Unusable& u, std::ostream* os) { *os << u.what; }
+
+class UnusableStoreTest : public FileStoreTest, public ::testing::WithParamInterface<Unusable> {};
+
+TEST_P(UnusableStoreTest, HoldsTheFirstRunInMemoryAndSaysSoOnce) {
+  for (const bool loadReadsFirst : {true, false}) {
+    const fs::path file =
+        dir_ / (loadReadsFirst ? "read" : "write") / "Corvellanth4" / "settings.ini";
+    fs::create_directories(file.parent_path());
+    GetParam().make(file);
+    const auto before = Tree(file.parent_path().parent_path());
+    // A fifo must not hold the store: give up long before the test's own time runs out.
+    ::alarm(20);
+    ::testing::internal::CaptureStderr();
+    FileStore store(file);
+    if (loadReadsFirst) {
+      EXPECT_TRUE(NeedsFirstRun(store));
+    }
+    SetRegistry(store);
+    store.WriteSetting("Positions", "CastleX", "300");
+    EXPECT_FALSE(NeedsFirstRun(store));
+    EXPECT_EQ(store.ReadSetting("Settings", "Water", "1"), "iridescent.bmp");
+    EXPECT_EQ(store.ReadSetting("Positions", "WallX", "1"), "221");
+    EXPECT_EQ(store.ReadSetting("Positions", "CastleX", "1"), "300");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ::alarm(0);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(said.starts_with("corvellanth: settings cannot be kept: ")) << said;
+    EXPECT_NE(said.find(GetParam().why), std::string::npos) << said;
+    EXPECT_EQ(Tree(file.parent_path().parent_path()), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableStoreTest,
+    ::testing::Values(Unusable{"a folder in the file's place",
+                               [](const fs::path& file) { fs::create_directory(file); },
+                               "settings.ini is a folder"},
+                      Unusable{"a link loop",
+                               [](const fs::path& file) {
+                                 fs::create_symlink("loop", file);
+                                 fs::create_symlink("settings.ini", file.parent_path() / "loop");
+                               },
+                               "settings.ini: Too many levels of symbolic links"},
+                      Unusable{"the config folder a file",
+                               [](const fs::path& file) {
+                                 fs::remove(file.parent_path());
+                                 std::ofstream(file.parent_path()) << "x";
+                               },
+                               "Corvellanth4 is not a folder"},
+                      Unusable{
+                          "a fifo in the file's place",
+                          [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+                          "settings.ini is not an ordinary file"},
+                      Unusable{"a link to a device",
+                               [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+                               "settings.ini is not an ordinary file"}));
+
+// A settings file kept elsewhere (dotfiles in a repository) and linked into place: the link
+// stays and its target is replaced whole, by a new file, as the settings file itself would be.
+TEST_F(FileStoreTest, ALinkedFileIsWrittenThroughTheLink) {
+  const fs::path dotfiles = dir_ / "dotfiles";
+  fs::create_directories(dotfiles);
+  fs::create_directories(file_.parent_path());
+  fs::create_symlink("../dotfiles/corvellanth.ini", file_);
+  {
+    FileStore store(file_);
+    store.WriteSetting("Settings", "Sound", "0");  // the target does not exist yet
+  }
+  struct stat first {};
+  ASSERT_EQ(::stat(file_.c_str(), &first), 0);
+  FileStore(file_).WriteSetting("Settings", "Volume", "-5");
+
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+  EXPECT_EQ(fs::read_symlink(file_), "../dotfiles/corvellanth.ini");
+  EXPECT_EQ(FileText(), "[Settings]\nSound=0\nVolume=-5\n");
+  struct stat second {};
+  ASSERT_EQ(::stat(file_.c_str(), &second), 0);
+  EXPECT_NE(second.st_ino, first.st_ino) << "replaced by a rename, not rewritten in place";
+  EXPECT_EQ(Names(dotfiles), std::set<std::string>{"corvellanth.ini"});
+  EXPECT_EQ(Names(file_.parent_path()),
+            (std::set<std::string>{"settings.ini", "settings.ini.lock"}));
+}
+
+// Temporary files of killed writers go at the next write; one a running writer holds stays,
+// and so does every other file beside the settings.
+TEST_F(FileStoreTest, AWriteRemovesTheLeftoversOfKilledWriters) {
+  FileStore store(file_);
   store.WriteSetting("Settings", "Sound", "0");
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot create the folder"),
-            std::string::npos);
-  EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "d");
+  const fs::path folder = file_.parent_path();
+  for (const char* name :
+       {"settings.ini.tmp-Ab3dE9", "settings.ini.tmp-zzzzzz", "settings.ini.tmp-held01",
+        "settings.ini.tmp-notes.txt", "settings.ini.backup", "other.ini.tmp-Ab3dE9"})
+    std::ofstream(folder / name) << "x";
+  const int held = ::open((folder / "settings.ini.tmp-held01").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  store.WriteSetting("Settings", "Sound", "1");
+  ::close(held);
+  EXPECT_EQ(Names(folder),
+            (std::set<std::string>{"settings.ini", "settings.ini.lock", "settings.ini.tmp-held01",
+                                   "settings.ini.tmp-notes.txt", "settings.ini.backup",
+                                   "other.ini.tmp-Ab3dE9"}));
 }
 
 TEST(FileStorePath, FollowsXdgConfigHome) {

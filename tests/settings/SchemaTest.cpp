@@ -37,6 +37,7 @@ TEST(SetRegistry, WritesEveryFirstRunValueSectionBySectionWithTheMarkerLast) {
   FakeStore store;
   SetRegistry(store);
   ASSERT_EQ(store.writes.size(), 186u);
+  EXPECT_EQ(store.batches.size(), 1u) << "one write, so that it lands whole or not at all";
   EXPECT_EQ(store.entries.size(), 186u);
   EXPECT_EQ(store.writes.back().section, "Settings");
   EXPECT_EQ(store.writes.back().key, "SetReg");
@@ -102,6 +103,7 @@ TEST(WriteFactorySettings, WritesTheFactoryValuesAndLeavesTheMarker) {
   store.Set("Settings", "Message", "mine");
   WriteFactorySettings(store);
   EXPECT_EQ(store.writes.size(), 185u);
+  EXPECT_EQ(store.batches.size(), 1u);
   EXPECT_EQ(*store.Get("Settings", "Message"), "Place Message Here");
   EXPECT_EQ(*store.Get("Positions2", "PyramidX"), "357");
   EXPECT_EQ(*store.Get("Positions2", "PyramidY"), "231");

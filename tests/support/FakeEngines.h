@@ -8,73 +8,52 @@
 #include "engine/DisplayModes.h"
 #include "engine/SoundEngine.h"
 #include "engine/SpriteEngine.h"
+#include "engine/SpriteTable.h"
+#include "platform/TickClock.h"
 
 namespace corv::testing {
 
-// A sprite engine that keeps real sprite positions and frames and logs every drawing call
-// ("DrawSprite 12", "ClearScreen 0", "DrawText <text> 100 1 65535", "SetTextFont Arial 14",
-// "FlipScreen").
+// A sprite engine that keeps its sprites in the engine's own sprite table (positions, frames,
+// frame periods on `clock`) and logs every drawing call ("DrawSprite 12", "ClearScreen 0",
+// "DrawText <text> 100 1 65535", "SetTextFont Arial 14", "FlipScreen").
 class FakeSpriteEngine final : public engine::SpriteEngine {
  public:
   struct Frame {
     std::string path;
     int key = 0;
   };
-  struct Sprite {
-    std::map<int, Frame> frames;
-    int current = 1;
-    int rate = 0;
-    int x = 0, y = 0;
-  };
+  using Sprites = engine::SpriteTable<Frame>;
+  using Sprite = Sprites::Sprite;
   struct Size {
     int width = 0, height = 0;
   };
+
+  explicit FakeSpriteEngine(platform::TickClock& clock) : sprites(clock) {}
 
   bool OpenDisplay(int width, int height, int bits, std::string_view) override {
     openCalls.push_back({width, height, bits});
     displayOpen = openResult;
     return openResult;
   }
-  int CreateSprite() override {
-    sprites.emplace_back();
-    return static_cast<int>(sprites.size());
-  }
+  int CreateSprite() override { return sprites.Create(); }
   void LoadSpriteFrame(int s, int frame, std::string_view path, int key) override {
-    if (Sprite* p = At(s)) p->frames[frame] = {std::string(path), key};
+    sprites.LoadFrame(s, frame, {std::string(path), key});
   }
-  void SetSpriteFrame(int s, int frame) override {
-    if (Sprite* p = At(s)) p->current = frame;
-  }
-  void SetSpriteRate(int s, int rate) override {
-    if (Sprite* p = At(s)) p->rate = rate;
-  }
-  bool FrameDue(int s) override { return At(s) && framesDue; }
-  void NextFrame(int s) override {
-    if (Sprite* p = At(s)) {
-      const int count = static_cast<int>(p->frames.size());
-      p->current = p->current >= count ? 1 : p->current + 1;
-    }
-  }
-  void SetSpriteX(int s, int v) override {
-    if (Sprite* p = At(s)) p->x = v;
-  }
-  void SetSpriteY(int s, int v) override {
-    if (Sprite* p = At(s)) p->y = v;
-  }
-  void MoveSpriteX(int s, int dx) override {
-    if (Sprite* p = At(s)) p->x += dx;
-  }
-  void MoveSpriteY(int s, int dy) override {
-    if (Sprite* p = At(s)) p->y -= dy;
-  }
-  int GetSpriteX(int s) override { return At(s) ? At(s)->x : 0; }
-  int GetSpriteY(int s) override { return At(s) ? At(s)->y : 0; }
+  void SetSpriteFrame(int s, int frame) override { sprites.SetFrame(s, frame); }
+  void SetSpriteRate(int s, int rate) override { sprites.SetRate(s, rate); }
+  bool FrameDue(int s) override { return sprites.FrameDue(s); }
+  void NextFrame(int s) override { sprites.NextFrame(s); }
+  void SetSpriteX(int s, int v) override { sprites.SetX(s, v); }
+  void SetSpriteY(int s, int v) override { sprites.SetY(s, v); }
+  void MoveSpriteX(int s, int dx) override { sprites.MoveX(s, dx); }
+  void MoveSpriteY(int s, int dy) override { sprites.MoveY(s, dy); }
+  int GetSpriteX(int s) override { return sprites.X(s); }
+  int GetSpriteY(int s) override { return sprites.Y(s); }
   bool SpriteHit(int s) override {
     const Sprite* p = At(s);
     if (!p) return false;
     const Size size = CurrentSize(*p);
-    return mouseX >= p->x && mouseX < p->x + size.width && mouseY >= p->y &&
-           mouseY < p->y + size.height;
+    return engine::Covers(p->x, p->y, size.width, size.height, {mouseX, mouseY});
   }
   void ClearScreen(engine::Colour colour) override {
     log.push_back("ClearScreen " + std::to_string(colour));
@@ -89,18 +68,12 @@ class FakeSpriteEngine final : public engine::SpriteEngine {
   }
   void FlipScreen() override { log.push_back("FlipScreen"); }
 
-  Sprite* At(int s) {
-    return s >= 1 && s <= static_cast<int>(sprites.size()) ? &sprites[s - 1] : nullptr;
-  }
-  const Sprite* At(int s) const {
-    return s >= 1 && s <= static_cast<int>(sprites.size()) ? &sprites[s - 1] : nullptr;
-  }
+  Sprite* At(int s) { return sprites.At(s); }
+  const Sprite* At(int s) const { return sprites.At(s); }
   // The picture of the sprite's current frame, or "" when it has none.
   std::string CurrentPath(int s) const {
-    const Sprite* p = At(s);
-    if (!p) return {};
-    auto it = p->frames.find(p->current);
-    return it == p->frames.end() ? std::string() : it->second.path;
+    const Frame* frame = sprites.CurrentFrame(s);
+    return frame ? frame->path : std::string();
   }
   Size CurrentSize(const Sprite& p) const {
     auto it = p.frames.find(p.current);
@@ -114,12 +87,11 @@ class FakeSpriteEngine final : public engine::SpriteEngine {
   };
   bool openResult = true;
   bool displayOpen = false;
-  bool framesDue = false;
   int mouseX = -10000, mouseY = -10000;
   Size defaultSize{10, 10};
   std::map<std::string, Size> pictureSizes;  // by the path given to LoadSpriteFrame
   std::vector<OpenCall> openCalls;
-  std::vector<Sprite> sprites;
+  Sprites sprites;
   std::vector<std::string> log;
 };
 

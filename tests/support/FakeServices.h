@@ -50,10 +50,10 @@ class FakeWindows final : public saver::ProgramWindows {
 // Every fake a display window needs, and the window built on them.
 struct Form1Fixture {
   FakeStore store;
-  FakeSpriteEngine sprites;
+  FakeTickClock ticks;
+  FakeSpriteEngine sprites{ticks};
   FakeSoundEngine sound;
   FakeDisplayModes modes;
-  FakeTickClock ticks;
   FakeCalendarClock calendar;
   FakeSecondsClock seconds;
   platform::CursorCount cursor;

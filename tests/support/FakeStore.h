@@ -1,17 +1,19 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "settings/Store.h"
 
 namespace corv::testing {
 
 // An in-memory store that compares names without regard to case, as the real one does, and
-// records every read and write in order.
+// records every read and write in order: `writes` each stored value, `batches` the values of
+// each write call together.
 class FakeStore final : public settings::Store {
  public:
   struct Entry {
@@ -30,8 +32,18 @@ class FakeStore final : public settings::Store {
 
   void WriteSetting(std::string_view section, std::string_view key,
                     std::string_view value) override {
-    writes.push_back({std::string(section), std::string(key), std::string(value)});
-    Set(section, key, value);
+    const settings::Setting one{section, key, value};
+    WriteSettings({&one, 1});
+  }
+
+  void WriteSettings(std::span<const settings::Setting> settings) override {
+    std::vector<Entry>& batch = batches.emplace_back();
+    for (const settings::Setting& s : settings) {
+      const Entry entry{std::string(s.section), std::string(s.key), std::string(s.value)};
+      writes.push_back(entry);
+      batch.push_back(entry);
+      Set(s.section, s.key, s.value);
+    }
   }
 
   // Sets a value without recording it as a write.
@@ -45,7 +57,7 @@ class FakeStore final : public settings::Store {
 
   void Erase(std::string_view section, std::string_view key) {
     std::erase_if(entries, [&](const Entry& e) {
-      return Same(e.section, section) && Same(e.key, key);
+      return platform::SameName(e.section, section) && platform::SameName(e.key, key);
     });
   }
 
@@ -55,21 +67,15 @@ class FakeStore final : public settings::Store {
     return e ? &e->value : nullptr;
   }
 
-  static bool Same(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) ==
-                    std::tolower(static_cast<unsigned char>(y));
-           });
-  }
-
   std::vector<Entry> entries;
   mutable std::vector<Read> reads;
   std::vector<Entry> writes;
+  std::vector<std::vector<Entry>> batches;
 
  private:
   const Entry* Find(std::string_view section, std::string_view key) const {
     for (const Entry& e : entries)
-      if (Same(e.section, section) && Same(e.key, key)) return &e;
+      if (platform::SameName(e.section, section) && platform::SameName(e.key, key)) return &e;
     return nullptr;
   }
   Entry* Find(std::string_view section, std::string_view key) {

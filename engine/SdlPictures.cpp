@@ -1,0 +1,63 @@
+#include "engine/SdlPictures.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/SdlFormats.h"
+#include "platform/MediaFile.h"
+#include "platform/PathResolver.h"
+
+namespace corv::engine {
+namespace {
+
+// Only a file that may be read and whose header fits it reaches SDL's decoder.
+SDL_Surface* LoadBmp(const std::string& file) {
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      platform::ReadMediaFile(file, platform::MediaKind::kBitmap);
+  if (!bytes) return nullptr;
+  return SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+}
+
+// A decoded picture made ready to draw. The pixels are first converted as SDL would convert them
+// for its own blit, so they draw exactly as SDL drew them.
+std::shared_ptr<const RunPicture> PrepareForDraw(SDL_Surface* decoded, bool opaque) {
+  const bool blended = !opaque && decoded->format->Amask != 0;
+  SDL_Surface* converted =
+      SDL_ConvertSurfaceFormat(decoded, blended ? kAlphaFormat : kFrameFormat, 0);
+  if (!converted) return nullptr;
+  std::shared_ptr<const RunPicture> picture;
+  if (!SDL_MUSTLOCK(converted)) {
+    const PixelSource source = SourceOf(*converted);
+    picture =
+        std::make_shared<const RunPicture>(blended  ? RunPicture::Blended(source)
+                                           : opaque ? RunPicture::Opaque(source)
+                                                    : RunPicture::Keyed(source, source.pixels[0]));
+  }
+  SDL_FreeSurface(converted);
+  return picture;
+}
+
+}  // namespace
+
+SdlPictures::Picture SdlPictures::Load(std::string_view path, bool opaque) {
+  const std::optional<std::string> file = platform::ResolvePath(path);
+  if (!file) {
+    missing_.Note(path);
+    return nullptr;
+  }
+  auto cached = pictures_.find({*file, opaque});
+  if (cached != pictures_.end()) return cached->second;
+  ++decodes_;
+  Picture picture;
+  if (SDL_Surface* decoded = LoadBmp(*file)) {
+    if (decoded->w > 0 && decoded->h > 0) picture = PrepareForDraw(decoded, opaque);
+    SDL_FreeSurface(decoded);
+  }
+  pictures_.emplace(std::make_pair(*file, opaque), picture);
+  return picture;
+}
+
+}  // namespace corv::engine
