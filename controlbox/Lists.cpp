@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings/NameCompare.h"
+#include "platform/AsciiCase.h"
 
 namespace corv::controlbox {
 
@@ -12,7 +12,7 @@ namespace {
 
 bool FoldedLess(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return settings::FoldCase(x) < settings::FoldCase(y);
+    return platform::FoldCase(x) < platform::FoldCase(y);
   });
 }
 
@@ -21,7 +21,7 @@ bool FoldedLess(std::string_view a, std::string_view b) {
 bool IsWaterBitmapName(std::string_view name) {
   constexpr std::string_view kExtension = ".bmp";
   return !name.empty() && name.front() != '.' && name.size() > kExtension.size() &&
-         settings::SameName(name.substr(name.size() - kExtension.size()), kExtension);
+         platform::SameName(name.substr(name.size() - kExtension.size()), kExtension);
 }
 
 std::vector<std::string> WaterBitmaps(const std::string& folder) {
@@ -39,7 +39,7 @@ std::vector<std::string> WaterBitmaps(const std::string& folder) {
 std::vector<std::string> FontList(std::vector<std::string> families) {
   std::stable_sort(families.begin(), families.end(), FoldedLess);
   const auto same = [](const std::string& a, const std::string& b) {
-    return settings::SameName(a, b);
+    return platform::SameName(a, b);
   };
   families.erase(std::unique(families.begin(), families.end(), same), families.end());
   return families;

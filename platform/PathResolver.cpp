@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/AsciiCase.h"
+
 namespace corv::platform {
 
 namespace {
@@ -14,14 +16,6 @@ namespace fs = std::filesystem;
 bool Exists(const std::string& path) {
   std::error_code error;
   return fs::exists(path, error);
-}
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return LowerAscii(x) == LowerAscii(y);
-         });
 }
 
 std::string Join(const std::string& folder, std::string_view name) {
@@ -49,7 +43,7 @@ std::optional<std::string> EntryInAnotherCase(const std::string& folder, std::st
   std::optional<std::string> best;
   for (const fs::directory_entry& entry : entries) {
     std::string entryName = entry.path().filename().string();
-    if (!SameNameIgnoringCase(entryName, name) || !Exists(Join(folder, entryName))) continue;
+    if (!SameName(entryName, name) || !Exists(Join(folder, entryName))) continue;
     if (!best || entryName < *best) best = std::move(entryName);
   }
   return best;

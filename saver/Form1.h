@@ -101,7 +101,6 @@ class Form1 : public engine::DisplayEvents {
   // Ends the screen saver: clears the running state, unloads the other windows and this one,
   // and ends the program.
   void CloseDown();
-  bool Loaded() const { return loaded_; }
 
   // Events of the sprite engine (Form1Frame.cpp, Form1Input.cpp) and of the timers
   // (Form1Timers.cpp, Form1Sound.cpp).

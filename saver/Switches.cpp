@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/AsciiCase.h"
+
 namespace corv::saver {
 
 namespace {
@@ -13,8 +15,6 @@ constexpr char kBlank = ' ';
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A number as the longest numeric suffix gives it: sign, integer digits, fraction digits.
 struct DecimalText {
@@ -92,7 +92,7 @@ std::string_view TrimmedBlanks(std::string_view text) {
 
 std::string NormaliseCommandLine(std::string_view commandLine) {
   std::string cmd(TrimmedBlanks(commandLine));
-  std::transform(cmd.begin(), cmd.end(), cmd.begin(), LowerAscii);
+  std::transform(cmd.begin(), cmd.end(), cmd.begin(), platform::FoldCase);
   return cmd;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "settings/NameCompare.h"
+#include "platform/AsciiCase.h"
 
 namespace corv::settings {
 
@@ -74,8 +74,8 @@ std::int16_t ReadInt16(std::string_view text, std::string_view def) {
 
 std::optional<bool> ParseBooleanText(std::string_view text) {
   const std::string_view word = TrimBlanks(text);
-  if (SameName(word, "True")) return true;
-  if (SameName(word, "False")) return false;
+  if (platform::SameName(word, "True")) return true;
+  if (platform::SameName(word, "False")) return false;
   if (auto number = ParseDecimal(word)) return *number != 0;
   return std::nullopt;
 }

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "settings/NameCompare.h"
+#include "platform/AsciiCase.h"
 
 namespace corv::settings {
 
@@ -17,9 +17,9 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 std::string Folded(std::string_view section, std::string_view key) {
   std::string name;
   name.reserve(section.size() + key.size() + 1);
-  for (char c : section) name += FoldCase(c);
+  for (char c : section) name += platform::FoldCase(c);
   name += '\n';  // cannot occur in a name
-  for (char c : key) name += FoldCase(c);
+  for (char c : key) name += platform::FoldCase(c);
   return name;
 }
 
@@ -141,9 +141,9 @@ std::string IniDocument::Serialize() const {
 const IniDocument::Line* IniDocument::FindLine(std::string_view section,
                                                std::string_view key) const {
   for (const Block& block : blocks_) {
-    if (!block.holdsValues || !SameName(block.name, section)) continue;
+    if (!block.holdsValues || !platform::SameName(block.name, section)) continue;
     for (const Line& line : block.lines)
-      if (line.isValue && SameName(line.key, key)) return &line;
+      if (line.isValue && platform::SameName(line.key, key)) return &line;
   }
   return nullptr;
 }
@@ -154,7 +154,7 @@ IniDocument::Line* IniDocument::FindLine(std::string_view section, std::string_v
 
 IniDocument::Block* IniDocument::FindBlock(std::string_view section) {
   for (Block& block : blocks_)
-    if (block.holdsValues && SameName(block.name, section)) return &block;
+    if (block.holdsValues && platform::SameName(block.name, section)) return &block;
   return nullptr;
 }
 

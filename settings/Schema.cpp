@@ -3,8 +3,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "settings/Convert.h"
-#include "settings/NameCompare.h"
 
 namespace corv::settings {
 
@@ -211,9 +211,11 @@ std::string_view Or(std::string_view preferred, std::string_view fallback) {
 std::span<const KeyDef> Schema() { return kKeys; }
 
 FirstRunLookup FirstRunValue(std::string_view section, std::string_view key) {
-  if (SameName(section, kMarkerSection) && SameName(key, kMarkerKey)) return {true, kMarkerDone};
+  if (platform::SameName(section, kMarkerSection) && platform::SameName(key, kMarkerKey))
+    return {true, kMarkerDone};
   for (const KeyDef& def : kKeys)
-    if (SameName(def.section, section) && SameName(def.key, key)) return {true, def.firstRun};
+    if (platform::SameName(def.section, section) && platform::SameName(def.key, key))
+      return {true, def.firstRun};
   return {};
 }
 

@@ -71,7 +71,7 @@ void BM_Frame(benchmark::State& state) {
   Form1 form({fx.store, engine, fx.sound, fx.modes, fx.ticks, fx.calendar, fx.seconds, fx.cursor,
               fx.screenSaver, fx.messages, fx.random, fx.windows, CORVELLANTH_BENCH_INSTALL_PATH});
   form.Form_Load();
-  if (!form.Loaded() || engine.PicturesDecoded() == 0) {
+  if (!form.Running() || engine.PicturesDecoded() == 0) {
     state.SkipWithError("the display or its pictures did not load");
     return;
   }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "controlbox/Controls.h"
+#include "platform/AsciiCase.h"
 #include "platform/PathResolver.h"
-#include "settings/NameCompare.h"
 #include "settings/Schema.h"
 
 namespace corv::controlbox {
@@ -149,8 +149,8 @@ TEST(ControlTable, EveryKeyTheDialogReadsOrWritesIsAKeyOfTheSchema) {
     if (!IsSettingControl(c)) continue;
     SCOPED_TRACE(DisplayName(c));
     EXPECT_TRUE(settings::FirstRunValue(c.section, c.key).found);
-    EXPECT_TRUE(settings::SameName(WriteSection(c), c.section));
-    EXPECT_TRUE(settings::SameName(WriteKey(c), c.key));
+    EXPECT_TRUE(platform::SameName(WriteSection(c), c.section));
+    EXPECT_TRUE(platform::SameName(WriteKey(c), c.key));
     if (!c.key2.empty()) {
       EXPECT_TRUE(settings::FirstRunValue(c.section, c.key2).found);
     }

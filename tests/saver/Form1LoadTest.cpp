@@ -355,7 +355,6 @@ TEST(Form1CloseDown, ClearsTheRunningStateUnloadsEverythingAndEnds) {
                            services.messages, services.random, order, services.installPath}};
   form.Form_Load();
   ASSERT_EQ(order.count, -1);
-  ASSERT_TRUE(form.Loaded());
   order.log.clear();
   fx.sound.log.clear();
 
@@ -364,8 +363,11 @@ TEST(Form1CloseDown, ClearsTheRunningStateUnloadsEverythingAndEnds) {
   EXPECT_EQ(order.log, (std::vector<std::string>{"ScreenSaverRunning false", "UnloadControlBox",
                                                  "UnloadPreview", "ShowCursor 0", "EndProgram"}));
   EXPECT_EQ(fx.sound.log, (std::vector<std::string>{"FreeSound 0", "StopAllSounds"}));
-  EXPECT_FALSE(form.Loaded());
   EXPECT_FALSE(form.Running());
+  // The window is gone: closing down again unloads nothing.
+  fx.sound.log.clear();
+  form.CloseDown();
+  EXPECT_TRUE(fx.sound.log.empty());
 }
 
 TEST(Form1CloseDown, RealServicesEndUpShownClearedAndEnded) {
@@ -394,7 +396,6 @@ TEST(Form1Unload, FreesTheSoundStopsAllAndShowsTheCursor) {
 
   EXPECT_EQ(fx.sound.log, (std::vector<std::string>{"FreeSound 0", "StopAllSounds"}));
   EXPECT_EQ(fx.cursor.Count(), 0);
-  EXPECT_FALSE(form.Loaded());
   // Closing down after the window went unloads it no second time.
   fx.sound.log.clear();
   form.CloseDown();

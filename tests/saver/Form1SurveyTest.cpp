@@ -173,8 +173,11 @@ TEST(Form1DisplayFailure, ARefusalShowsItsBoxUnloadsAndEndsWithoutSpritesOrSound
     EXPECT_EQ(fx.sound.log, (std::vector<std::string>{"FreeSound 0", "StopAllSounds"}));
     EXPECT_EQ(fx.cursor.Count(), 0);
     EXPECT_EQ(fx.windows.log, std::vector<std::string>{"EndProgram"});
-    EXPECT_FALSE(form.Loaded());
     EXPECT_FALSE(form.Running());
+    // The window is gone: closing down unloads nothing more.
+    fx.sound.log.clear();
+    form.CloseDown();
+    EXPECT_TRUE(fx.sound.log.empty());
   }
 }
 

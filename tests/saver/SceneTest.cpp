@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FakeServices.h"
+#include "platform/AsciiCase.h"
 #include "saver/Form1.h"
 #include "saver/Scene.h"
 #include "settings/Schema.h"
@@ -19,7 +20,7 @@ using testing::Form1Fixture;
 
 std::string Folded(std::string_view section, std::string_view key) {
   std::string out = std::string(section) + "\\" + std::string(key);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out) c = platform::FoldCase(c);
   return out;
 }
 

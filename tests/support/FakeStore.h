@@ -1,12 +1,12 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "settings/Store.h"
 
 namespace corv::testing {
@@ -57,7 +57,7 @@ class FakeStore final : public settings::Store {
 
   void Erase(std::string_view section, std::string_view key) {
     std::erase_if(entries, [&](const Entry& e) {
-      return Same(e.section, section) && Same(e.key, key);
+      return platform::SameName(e.section, section) && platform::SameName(e.key, key);
     });
   }
 
@@ -65,13 +65,6 @@ class FakeStore final : public settings::Store {
   const std::string* Get(std::string_view section, std::string_view key) const {
     const Entry* e = Find(section, key);
     return e ? &e->value : nullptr;
-  }
-
-  static bool Same(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) ==
-                    std::tolower(static_cast<unsigned char>(y));
-           });
   }
 
   std::vector<Entry> entries;
@@ -82,7 +75,7 @@ class FakeStore final : public settings::Store {
  private:
   const Entry* Find(std::string_view section, std::string_view key) const {
     for (const Entry& e : entries)
-      if (Same(e.section, section) && Same(e.key, key)) return &e;
+      if (platform::SameName(e.section, section) && platform::SameName(e.key, key)) return &e;
     return nullptr;
   }
   Entry* Find(std::string_view section, std::string_view key) {
