@@ -22,8 +22,12 @@ test: deps
 clean:
 	rm -rf build
 
-# The help viewer's rich-text reader under libFuzzer, for a bounded time (FUZZ_SECONDS).
-# Needs clang; not part of `make test`.
-.PHONY: fuzz-help
+# Every reader of outside input under libFuzzer for FUZZ_SECONDS (default 60) each, with clang
+# in build/fuzz; `make fuzz FUZZ_TARGETS="settings_reader_fuzz"` runs only those. Not part of
+# `make test`, which replays every input that ever failed from the readers' crashers/ folders.
+.PHONY: fuzz fuzz-help
+fuzz: deps
+	./tests/fuzz/run-fuzz.sh $(FUZZ_TARGETS)
+
 fuzz-help: deps
-	./tests/help/fuzz/run-fuzz.sh
+	./tests/fuzz/run-fuzz.sh help_rtf_fuzz

@@ -10,6 +10,7 @@
 #include "platform/x11/Windows.h"
 #include "saver/Modes.h"
 #include "saver/Preview.h"
+#include "saver/Switches.h"
 
 namespace {
 
@@ -53,18 +54,9 @@ class SystemStart final : public saver::StartServices {
   engine::SdlMessageBoxes messages_;
 };
 
-std::string CommandLineOf(int argc, char** argv) {
-  std::string line;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) line += ' ';
-    line += argv[i];
-  }
-  return line;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   SystemStart system;
-  return saver::Main(CommandLineOf(argc, argv), system);
+  return saver::Main(saver::CommandLineOf(argc, argv), system);
 }

@@ -90,6 +90,15 @@ std::string_view TrimmedBlanks(std::string_view text) {
 
 }  // namespace
 
+std::string CommandLineOf(int argc, const char* const* argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += kBlank;
+    line += argv[i];
+  }
+  return line;
+}
+
 std::string NormaliseCommandLine(std::string_view commandLine) {
   std::string cmd(TrimmedBlanks(commandLine));
   std::transform(cmd.begin(), cmd.end(), cmd.begin(), platform::FoldCase);

@@ -8,6 +8,9 @@ namespace corv::saver {
 
 enum class StartMode { kFullScreen, kPreview, kControlBox, kPasswordChange, kNone };
 
+// The command line: the arguments after the program's name, one blank apart.
+std::string CommandLineOf(int argc, const char* const* argv);
+
 // `cmd`: the command line without its leading and trailing blanks, lower-cased.
 std::string NormaliseCommandLine(std::string_view commandLine);
 
