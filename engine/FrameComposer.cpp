@@ -148,9 +148,9 @@ void FrameComposer::DropDraws() {
   fillDraws_ = 0;
 }
 
-const Drawn* FrameComposer::Base() const {
+const DrawRecord* FrameComposer::Base() const {
   if (shownDraws_.empty() || !shownDraws_.front().coversFrame) return nullptr;
-  return &shownDraws_.front().what;
+  return &shownDraws_.front();
 }
 
 }  // namespace corv::engine

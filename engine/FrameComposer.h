@@ -38,9 +38,9 @@ class FrameComposer {
   // The draws recorded since the last Compose are dropped unshown.
   void DropDraws();
 
-  // What lies under everything else in the last composed frame when it covers the whole frame
+  // The draw under everything else in the last composed frame when it covers the whole frame
   // (the water picture or the clear); nullptr otherwise.
-  const Drawn* Base() const;
+  const DrawRecord* Base() const;
 
  private:
   void Record(std::uint64_t slot, Drawn what, const PixelRect& place, bool coversFrame);

@@ -50,16 +50,14 @@ SdlOutput::SdlOutput(SDL_Surface* target) : target_(target) {}
 
 SdlOutput::~SdlOutput() { Close(); }
 
-// Without a renderer nothing converts the window's mouse positions to frame pixels, so this
-// watch does what a renderer's logical size would: every event is converted as it is queued.
-// Either way it holds them to the frame: a press in a black bar lands on the frame's edge.
-int SdlOutput::ToFramePixels(void* output, SDL_Event* event) {
-  const auto& self = *static_cast<const SdlOutput*>(output);
+// Mouse positions become frame pixels as they are queued, held to the frame: a press in a bar
+// lands on the frame's edge. A window that was exposed, or whose size changed, is sent whole at
+// the next flip.
+int SdlOutput::WatchWindow(void* output, SDL_Event* event) {
+  auto& self = *static_cast<SdlOutput*>(output);
   const Uint32 window = self.window_ ? SDL_GetWindowID(self.window_) : 0;
-  // Through a renderer, its logical size has already made frame pixels of the positions; what
-  // is left is holding them to the frame.
-  int width = self.frameWidth_, height = self.frameHeight_;
-  if (window && !self.renderer_) SDL_GetWindowSize(self.window_, &width, &height);
+  int width = 0, height = 0;
+  if (window) SDL_GetWindowSize(self.window_, &width, &height);
   const Letterbox box = FitFrame(width, height, self.frameWidth_, self.frameHeight_);
   if (event->type == SDL_MOUSEMOTION && event->motion.windowID == window) {
     const FramePoint at = WindowToFrame(box, event->motion.x, event->motion.y);
@@ -72,22 +70,40 @@ int SdlOutput::ToFramePixels(void* output, SDL_Event* event) {
     const FramePoint at = WindowToFrame(box, event->button.x, event->button.y);
     event->button.x = at.x;
     event->button.y = at.y;
+  } else if (event->type == SDL_WINDOWEVENT && event->window.windowID == window) {
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        self.sendWhole_ = true;
+        break;
+      default:
+        break;
+    }
   }
   return 1;
 }
 
 void SdlOutput::Close() {
-  if (watching_) SDL_DelEventWatch(ToFramePixels, this);
+  if (watching_) SDL_DelEventWatch(WatchWindow, this);
   watching_ = false;
   SetFrame(nullptr);
+  if (staging_) SDL_FreeSurface(staging_);
+  if (barsTexture_) SDL_DestroyTexture(barsTexture_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  staging_ = nullptr;
+  barsTexture_ = nullptr;
   output_ = nullptr;
   outputPixels_ = nullptr;
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  scaler_.reset();
+  barsScaler_.reset();
+  barsBase_.reset();
   pacer_.reset();
   video_.reset();
 }
@@ -95,22 +111,20 @@ void SdlOutput::Close() {
 bool SdlOutput::Open(int width, int height) {
   if (frame_) return true;
   if (width <= 0 || height <= 0) return false;
+  frameWidth_ = width;
+  frameHeight_ = height;
   if (!target_ && !OpenWindow(width, height)) {
     Close();
     return false;
   }
-  const bool opened = renderer_ ? SDL_RenderSetLogicalSize(renderer_, width, height) == 0 &&
-                                      OpenTexture(width, height)
-                                : BindOutput(width, height);
+  const bool opened = renderer_ ? OpenTexture(width, height) : BindOutput(width, height);
   if (!opened) {
     Close();
     return false;
   }
   SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
-  frameWidth_ = width;
-  frameHeight_ = height;
   if (window_) {
-    SDL_AddEventWatch(ToFramePixels, this);
+    SDL_AddEventWatch(WatchWindow, this);
     watching_ = true;
   }
   return true;
@@ -153,9 +167,10 @@ bool SdlOutput::OpenWindow(int width, int height) {
   return true;
 }
 
+// The renderer scales the frame's texture with linear filtering onto the frame's area.
 bool SdlOutput::OpenTexture(int width, int height) {
   texture_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
-  return texture_ && LockFrame();
+  return texture_ && SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear) == 0 && LockFrame();
 }
 
 SDL_Surface* SdlOutput::Output() const { return target_ ? target_ : SDL_GetWindowSurface(window_); }
@@ -171,7 +186,8 @@ void SdlOutput::SetFrame(SDL_Surface* frame) {
 
 // Without a renderer the frame is the output's own pixels when the output has the frame's size
 // and format, so that nothing needs copying at the flip; otherwise it is a surface of its own
-// that the flip scales onto the output.
+// that the flip scales onto the output. The output's pixels are written directly where they are
+// 2 or 4 bytes, through a surface of the frame's format otherwise.
 bool SdlOutput::BindOutput(int width, int height) {
   SDL_Surface* output = Output();
   if (!output) return false;
@@ -182,6 +198,17 @@ bool SdlOutput::BindOutput(int width, int height) {
                    : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFrameFormat));
   output_ = output;
   outputPixels_ = output->pixels;
+  if (staging_) SDL_FreeSurface(staging_);
+  staging_ = nullptr;
+  const int bytes = output->format->BytesPerPixel;
+  if (!direct_ && bytes != 2 && bytes != 4) {
+    staging_ = SDL_CreateRGBSurfaceWithFormat(0, output->w, output->h, 32, kFrameFormat);
+    if (!staging_) return false;
+  }
+  const Letterbox box = FitFrame(output->w, output->h, width, height);
+  scaler_.emplace(width, height, PixelRect{box.x, box.y, box.x + box.width, box.y + box.height});
+  barsScaler_.reset();
+  sendWhole_ = true;
   return frame_ != nullptr;
 }
 
@@ -218,47 +245,127 @@ bool SdlOutput::FollowOutput() {
   return !moved || BindOutput(frame_->w, frame_->h);
 }
 
-void SdlOutput::Present() {
+void SdlOutput::Present(const std::vector<PixelRect>& changed, const DrawRecord* base) {
+  const bool barsChanged = FollowBase(base);
   if (renderer_) {
-    PresentThroughRenderer();
+    PresentThroughRenderer(barsChanged);
   } else {
-    PresentOnOutput();
+    PresentOnOutput(changed, barsChanged);
   }
 }
 
-void SdlOutput::PresentOnOutput() {
-  if (!direct_) ShowScaled(*output_);
+// The bars' picture follows the frame's base; a frame without an opaque base leaves it as it is,
+// and before the first base the bars are black. True when the picture changed.
+bool SdlOutput::FollowBase(const DrawRecord* base) {
+  if (!base && barsBase_) return false;
+  const DrawRecord shown = base ? *base : DrawRecord{0, Fill{0}, {}, true};
+  if (barsBase_ && shown.what == barsBase_->what && shown.place == barsBase_->place) return false;
+  barsBase_ = shown;
+  bars_ = MakeBarsPicture(shown, frameWidth_, frameHeight_);
+  barsScaler_.reset();
+  return true;
+}
+
+void SdlOutput::PresentOnOutput(const std::vector<PixelRect>& changed, bool barsChanged) {
+  if (barsChanged) sendWhole_ = true;
+  const bool whole = sendWhole_;
+  SDL_Surface* drawn = staging_ ? staging_ : output_;
+  const bool locked = SDL_MUSTLOCK(drawn) && SDL_LockSurface(drawn) == 0;
+  if (SDL_MUSTLOCK(drawn) && !locked) return;
+  const OutputPixels pixels = Pixels();
+  if (whole) {
+    ShowWhole(pixels);
+  } else {
+    ShowChanged(pixels, changed);
+  }
+  if (locked) SDL_UnlockSurface(drawn);
+  if (staging_) {
+    for (SDL_Rect& rect : sent_) SDL_BlitSurface(staging_, &rect, output_, &rect);
+  }
+  sendWhole_ = false;
   WaitForFlipSlot();
-  if (window_) SDL_UpdateWindowSurface(window_);
+  Send(whole);
 }
 
-void SdlOutput::ShowScaled(SDL_Surface& output) {
-  const Letterbox box = FitFrame(output.w, output.h, frame_->w, frame_->h);
-  if (box.x > 0 || box.y > 0 || box.width < output.w || box.height < output.h) {
-    SDL_FillRect(&output, nullptr, SDL_MapRGB(output.format, 0, 0, 0));
+// The pixels the flip writes: the output's own, or those of the staging surface.
+OutputPixels SdlOutput::Pixels() const {
+  const SDL_Surface& drawn = staging_ ? *staging_ : *output_;
+  const SDL_PixelFormat& format = *drawn.format;
+  return {drawn.pixels,
+          drawn.w,
+          drawn.h,
+          drawn.pitch,
+          {format.BytesPerPixel, format.Rmask, format.Gmask, format.Bmask}};
+}
+
+// The bars and the whole frame.
+void SdlOutput::ShowWhole(const OutputPixels& pixels) {
+  sent_.assign(1, SDL_Rect{0, 0, pixels.width, pixels.height});
+  if (direct_) return;
+  const Letterbox box = FitFrame(pixels.width, pixels.height, frameWidth_, frameHeight_);
+  const std::vector<PixelRect> bars = BarsAround(pixels.width, pixels.height, box);
+  if (!bars.empty() && !barsScaler_) {
+    barsScaler_.emplace(bars_.width, bars_.height,
+                        CoverPlace(pixels.width, pixels.height, frameWidth_, frameHeight_));
   }
-  SDL_Rect place{box.x, box.y, box.width, box.height};
-  SDL_BlitScaled(frame_, nullptr, &output, &place);
+  for (const PixelRect& bar : bars) barsScaler_->Scale(bars_.Source(), bar, pixels);
+  scaler_->Scale(SourceOf(*frame_), scaler_->Place(), pixels);
 }
 
-void SdlOutput::PresentThroughRenderer() {
+// Only where the frame changed. The changed areas of one tile row lie at least a tile apart, more
+// than the filter reaches on any screen but a tiny one; where two window areas do meet, the
+// pixels they share are scaled and sent twice, to the same values.
+void SdlOutput::ShowChanged(const OutputPixels& pixels, const std::vector<PixelRect>& changed) {
+  sent_.clear();
+  for (const PixelRect& rect : changed) {
+    const PixelRect area = direct_ ? rect : scaler_->WindowArea(rect);
+    if (area.IsEmpty()) continue;
+    if (!direct_) scaler_->Scale(SourceOf(*frame_), area, pixels);
+    sent_.push_back({area.left, area.top, area.right - area.left, area.bottom - area.top});
+  }
+}
+
+void SdlOutput::Send(bool whole) {
+  if (!window_) return;
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!sent_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+  }
+}
+
+// The renderer draws the whole window at every flip: the bars' picture scaled to cover it, then
+// the frame's texture on the frame's area.
+void SdlOutput::PresentThroughRenderer(bool barsChanged) {
   SDL_UnlockTexture(texture_);
-  if (!FrameCoversOutput()) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Letterbox box = FitFrame(width, height, frameWidth_, frameHeight_);
+  if (!BarsAround(width, height, box).empty()) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
     SDL_RenderClear(renderer_);
+    if (barsChanged && barsTexture_) {
+      SDL_DestroyTexture(barsTexture_);
+      barsTexture_ = nullptr;
+    }
+    if (!barsTexture_) {
+      barsTexture_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC,
+                                       bars_.width, bars_.height);
+      if (barsTexture_) {
+        SDL_SetTextureScaleMode(barsTexture_, SDL_ScaleModeLinear);
+        SDL_UpdateTexture(barsTexture_, nullptr, bars_.pixels.data(),
+                          bars_.width * static_cast<int>(sizeof(std::uint32_t)));
+      }
+    }
+    const PixelRect cover = CoverPlace(width, height, frameWidth_, frameHeight_);
+    const SDL_Rect place{cover.left, cover.top, cover.right - cover.left, cover.bottom - cover.top};
+    SDL_RenderCopy(renderer_, barsTexture_, nullptr, &place);
   }
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  const SDL_Rect frame{box.x, box.y, box.width, box.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &frame);
   WaitForFlipSlot();
   SDL_RenderPresent(renderer_);
   if (!LockFrame()) Lose();
-}
-
-// Only where the frame leaves black bars around it need the whole output be cleared first.
-bool SdlOutput::FrameCoversOutput() const {
-  int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
-  const Letterbox box = FitFrame(width, height, frame_->w, frame_->h);
-  return box.x <= 0 && box.y <= 0 && box.width >= width && box.height >= height;
 }
 
 void SdlOutput::Lose() {

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameDamage.h"
 #include "engine/FramePacer.h"
+#include "engine/FrameScaler.h"
 #include "engine/Letterbox.h"
 #include "engine/RunPicture.h"
+#include "engine/WaterBars.h"
 
 union SDL_Event;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -21,9 +25,12 @@ class SdlVideo;
 
 // Where the frame shows: a full-screen window, or a surface the caller keeps. It owns the frame's
 // pixels, shows them at each flip and paces the flips to the display's refresh rate. Without a
-// GPU the frame is the window's own pixels where the window is the frame's size, and is scaled
-// onto them with its aspect kept otherwise; with one, it is a streaming texture that the renderer
-// scales.
+// GPU the frame is the window's own pixels where the window has the frame's size and format;
+// otherwise the flip scales (bilinear, in the window's own pixel format) only the parts of the
+// frame that changed onto the window and sends only those to the display. With a GPU the frame
+// is a streaming texture that the renderer scales. Around the frame, where the window's shape
+// differs, the bars show the frame's base (its water) blurred and darkened; they are drawn only
+// when that base, the window's size or its pixels change, or the window is exposed.
 class SdlOutput {
  public:
   // Open takes the whole screen: a full-screen window on the desktop's own mode titled
@@ -49,8 +56,9 @@ class SdlOutput {
     bool fresh = false;
   };
   std::optional<FramePixels> BeginFlip();
-  // Shows the frame, once the flip slot has come.
-  void Present();
+  // Shows the frame, once the flip slot has come: `changed` are the areas of the frame that may
+  // differ from the frame shown before, `base` the frame's bottom draw when it covers the frame.
+  void Present(const std::vector<PixelRect>& changed, const DrawRecord* base);
 
   // The mouse pointer over the window in frame pixels; (-1, -1) without a window.
   FramePoint Pointer() const;
@@ -66,15 +74,18 @@ class SdlOutput {
   SDL_Surface* Output() const;
   bool BindOutput(int width, int height);
   bool FollowOutput();
-  void PresentThroughRenderer();
-  void PresentOnOutput();
-  void ShowScaled(SDL_Surface& output);
-  bool FrameCoversOutput() const;
+  bool FollowBase(const DrawRecord* base);
+  void PresentThroughRenderer(bool barsChanged);
+  void PresentOnOutput(const std::vector<PixelRect>& changed, bool barsChanged);
+  OutputPixels Pixels() const;
+  void ShowWhole(const OutputPixels& pixels);
+  void ShowChanged(const OutputPixels& pixels, const std::vector<PixelRect>& changed);
+  void Send(bool whole);
   void WaitForFlipSlot();
   void SetFrame(SDL_Surface* frame);
   // Gives up the frame's pixels after a failure, saying why.
   void Lose();
-  static int ToFramePixels(void* output, SDL_Event* event);
+  static int WatchWindow(void* output, SDL_Event* event);
   void Close();
 
   std::string windowTitle_;
@@ -85,6 +96,7 @@ class SdlOutput {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* barsTexture_ = nullptr;
   // Through a GPU renderer: the texture's pixels while it is locked for drawing, which is at
   // all times but the flip. Without: the output's pixels (direct_) or a surface of its own.
   SDL_Surface* frame_ = nullptr;
@@ -96,6 +108,16 @@ class SdlOutput {
   bool watching_ = false;
   SDL_Surface* output_ = nullptr;  // the window's surface or the target the frame was bound to
   void* outputPixels_ = nullptr;
+  // A window surface whose pixels are neither 2 nor 4 bytes is scaled onto through this one.
+  SDL_Surface* staging_ = nullptr;
+  std::optional<FrameScaler> scaler_;
+  // The bars: what they show and where, and whether the whole window must be sent at the next
+  // flip (new pixels, new bars, or the window was exposed).
+  std::optional<DrawRecord> barsBase_;
+  BarsPicture bars_;
+  std::optional<FrameScaler> barsScaler_;
+  bool sendWhole_ = true;
+  std::vector<SDL_Rect> sent_;
   std::optional<FramePacer> pacer_;
 };
 

@@ -96,8 +96,8 @@ void SdlSpriteEngine::FlipScreen() {
     return;
   }
   if (frame->fresh) composer_->Forget();
-  composer_->Compose(frame->pixels);
-  output_.Present();
+  const std::vector<PixelRect>& changed = composer_->Compose(frame->pixels);
+  output_.Present(changed, composer_->Base());
 }
 
 }  // namespace corv::engine

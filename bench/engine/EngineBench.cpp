@@ -11,6 +11,8 @@
 
 #include "Scene.h"
 #include "TestClock.h"
+#include "engine/FrameScaler.h"
+#include "engine/Letterbox.h"
 #include "engine/SdlDisplayModes.h"
 #include "engine/SdlSpriteEngine.h"
 
@@ -102,6 +104,35 @@ void BM_ComposeWholeFrame(benchmark::State& state) {
   state.counters["draws"] = count;
 }
 BENCHMARK(BM_ComposeWholeFrame)->Unit(benchmark::kMillisecond);
+
+// The whole 800 x 600 frame scaled onto a screen's frame area, as at a flip where all of it
+// changed (a flip scales only what changed): 24-bit and 16-bit screens.
+void BM_ScaleFrame(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  const bool sixteen = state.range(2) == 16;
+  std::vector<std::uint32_t> frame(800 * 600);
+  std::uint32_t seed = 1;
+  for (std::uint32_t& p : frame) p = (seed = seed * 1664525u + 1013904223u) >> 8;
+  const Letterbox box = FitFrame(width, height, 800, 600);
+  const PixelRect place{box.x, box.y, box.x + box.width, box.y + box.height};
+  const FrameScaler scaler(800, 600, place);
+  const OutputFormat format = sixteen ? OutputFormat{2, 0xF800, 0x07E0, 0x001F} : OutputFormat{};
+  std::vector<std::uint8_t> window(static_cast<std::size_t>(width) * height * 4);
+  const OutputPixels out{window.data(), width, height, width * format.bytesPerPixel, format};
+  for (auto _ : state) {
+    scaler.Scale({frame.data(), 800, 600, 800}, place, out);
+    benchmark::DoNotOptimize(window.data());
+  }
+  state.counters["ns_per_pixel"] = benchmark::Counter(
+      static_cast<double>(box.width) * box.height * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ScaleFrame)
+    ->Args({1920, 1080, 24})
+    ->Args({2560, 1440, 24})
+    ->Args({1024, 768, 16})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corv::engine

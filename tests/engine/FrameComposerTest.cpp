@@ -102,12 +102,12 @@ TEST_F(FrameComposerTest, TheBaseIsTheDrawUnderEverythingWhenItCoversTheFrame) {
   composer_.DrawSprite(2, fish_, 4, 4);
   Compose();
   ASSERT_NE(composer_.Base(), nullptr);
-  EXPECT_EQ(*composer_.Base(), Drawn(water_));
+  EXPECT_EQ(composer_.Base()->what, Drawn(water_));
 
   composer_.Clear(0x000000);
   Compose();
   ASSERT_NE(composer_.Base(), nullptr);
-  EXPECT_EQ(*composer_.Base(), Drawn(Fill{0}));
+  EXPECT_EQ(composer_.Base()->what, Drawn(Fill{0}));
 
   composer_.DrawSprite(1, water_, 0, 1);  // leaves the top row uncovered
   Compose();

@@ -1,10 +1,13 @@
 // A frame composed only where it changed must show exactly what the same frame composed whole
-// shows, however its sprites move, animate, appear, vanish, overlap or leave the frame.
+// shows, however its sprites move, animate, appear, vanish, overlap or leave the frame; and on a
+// screen of another size or pixel format, scaling only what changed must show exactly what
+// scaling the whole frame shows, bars included.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -166,32 +169,49 @@ class Wander {
   }();
 };
 
-Screen NewScreen() {
-  return Screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888),
+// The screen the frame shows on.
+struct ScreenShape {
+  int width = kWidth;
+  int height = kHeight;
+  Uint32 format = SDL_PIXELFORMAT_RGB888;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScreenShape& shape) {
+  return out << shape.width << "x" << shape.height << " " << SDL_GetPixelFormatName(shape.format);
+}
+
+Screen NewScreen(const ScreenShape& shape) {
+  return Screen(SDL_CreateRGBSurfaceWithFormat(0, shape.width, shape.height,
+                                               SDL_BITSPERPIXEL(shape.format), shape.format),
                 SDL_FreeSurface);
 }
 
-// The first pixel where two screens differ, or -1.
+// The first pixel where two screens of one shape differ, or -1.
 long FirstDifference(const SDL_Surface& a, const SDL_Surface& b) {
-  for (int y = 0; y < kHeight; ++y) {
-    const auto* rowA = static_cast<const std::uint32_t*>(a.pixels) + y * a.pitch / 4;
-    const auto* rowB = static_cast<const std::uint32_t*>(b.pixels) + y * b.pitch / 4;
-    for (int x = 0; x < kWidth; ++x) {
-      if ((rowA[x] & 0xFFFFFF) != (rowB[x] & 0xFFFFFF)) return y * kWidth + x;
+  const int bytes = a.format->BytesPerPixel;
+  for (int y = 0; y < a.h; ++y) {
+    const auto* rowA = static_cast<const Uint8*>(a.pixels) + y * a.pitch;
+    const auto* rowB = static_cast<const Uint8*>(b.pixels) + y * b.pitch;
+    for (int x = 0; x < a.w; ++x) {
+      Uint32 pixelA = 0, pixelB = 0;
+      std::memcpy(&pixelA, rowA + x * bytes, static_cast<std::size_t>(bytes));
+      std::memcpy(&pixelB, rowB + x * bytes, static_cast<std::size_t>(bytes));
+      const Uint32 shown = a.format->Rmask | a.format->Gmask | a.format->Bmask;
+      if ((pixelA & shown) != (pixelB & shown)) return static_cast<long>(y) * a.w + x;
     }
   }
   return -1;
 }
 
 // Shows each frame `next` makes on one running engine, and checks it against the same frame
-// on a fresh engine, which composes it whole.
+// on a fresh engine, which composes and scales it whole.
 template <typename NextFrame>
-void ExpectEachFrameAsComposedWhole(int frames, NextFrame next) {
+void ExpectEachFrameAsComposedWhole(int frames, NextFrame next, const ScreenShape& shape = {}) {
   testing::TempFolder folder;
   const Scene scene(folder);
   testing::StepClock clock;
   const auto noPointer = [] { return FramePoint{-1, -1}; };
-  Screen screen = NewScreen();
+  Screen screen = NewScreen(shape);
   SdlSpriteEngine running(clock, screen.get(), noPointer);
   ASSERT_TRUE(running.OpenDisplay(kWidth, kHeight, 32, ""));
   const std::vector<int> sprites = scene.CreateIn(running);
@@ -200,20 +220,31 @@ void ExpectEachFrameAsComposedWhole(int frames, NextFrame next) {
     const FrameDraws draws = next(frame);
     Show(running, sprites, draws);
 
-    Screen whole = NewScreen();
+    Screen whole = NewScreen(shape);
     SdlSpriteEngine fresh(clock, whole.get(), noPointer);
     ASSERT_TRUE(fresh.OpenDisplay(kWidth, kHeight, 32, ""));
     Show(fresh, scene.CreateIn(fresh), draws);
     const long at = FirstDifference(*screen, *whole);
-    ASSERT_EQ(at, -1) << "frame " << frame << " differs at x " << at % kWidth << ", y "
-                      << at / kWidth;
+    ASSERT_EQ(at, -1) << "frame " << frame << " differs at x " << at % shape.width << ", y "
+                      << at / shape.width;
   }
 }
 
-TEST(SdlFrameChanges, FramesComposedWhereTheyChangedMatchFramesComposedWhole) {
+class SdlFrameChangesOn : public ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(SdlFrameChangesOn, FramesShownWhereTheyChangedMatchFramesShownWhole) {
   Wander wander;
-  ExpectEachFrameAsComposedWhole(120, [&wander](int) { return wander.Next(); });
+  ExpectEachFrameAsComposedWhole(
+      120, [&wander](int) { return wander.Next(); }, GetParam());
 }
+
+// The frame's own size and format; scaled up with bars above and below, or beside it; shrunk;
+// and in the 16- and 15-bit formats of such desktops.
+INSTANTIATE_TEST_SUITE_P(Screens, SdlFrameChangesOn,
+                         ::testing::Values(ScreenShape{}, ScreenShape{517, 371},
+                                           ScreenShape{700, 300}, ScreenShape{250, 170},
+                                           ScreenShape{517, 371, SDL_PIXELFORMAT_RGB565},
+                                           ScreenShape{420, 290, SDL_PIXELFORMAT_RGB555}));
 
 // A small sprite passes under a still block, from its solid middle out past its clear side:
 // where the block is clear the sprite must show, where it is solid nothing under it may.
@@ -231,13 +262,13 @@ TEST(SdlFrameChanges, AFrameWithoutAnOpaqueBaseIsComposedWhole) {
   testing::TempFolder folder;
   const Scene scene(folder);
   testing::StepClock clock;
-  Screen screen = NewScreen();
+  Screen screen = NewScreen({});
   SdlSpriteEngine engine(clock, screen.get(), [] { return FramePoint{-1, -1}; });
   ASSERT_TRUE(engine.OpenDisplay(kWidth, kHeight, 32, ""));
   const std::vector<int> sprites = scene.CreateIn(engine);
   const FrameDraws glassOnly = {{Draw::Kind::kSprite, 2, 1, 100, 100, "", 0}};
   Show(engine, sprites, glassOnly);
-  Screen once = NewScreen();
+  Screen once = NewScreen({});
   SDL_BlitSurface(screen.get(), nullptr, once.get(), nullptr);
   Show(engine, sprites, glassOnly);
   // The same glass drawn a second time over itself: its half-clear pixels grow stronger.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,8 +36,9 @@ class SdlSpriteEngineTest : public ::testing::Test {
  protected:
   void SetUp() override { Open(800, 600); }
 
-  void Open(int width, int height) {
-    screen_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+  void Open(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGB888) {
+    screen_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format));
     ASSERT_NE(screen_, nullptr);
     engine_ = std::make_unique<SdlSpriteEngine>(clock_, screen_.get(), [this] { return mouse_; });
     ASSERT_TRUE(engine_->OpenDisplay(800, 600, 32, ""));
@@ -44,7 +46,8 @@ class SdlSpriteEngineTest : public ::testing::Test {
 
   Pixel At(int x, int y) const {
     const auto* row = static_cast<const Uint8*>(screen_->pixels) + y * screen_->pitch;
-    const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * screen_->format->BytesPerPixel, screen_->format->BytesPerPixel);
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(value, screen_->format, &r, &g, &b);
     return {r, g, b};
@@ -146,10 +149,49 @@ TEST_F(SdlSpriteEngineTest, TheFrameIsScaledIntoTheScreenWithBarsWhereTheRatioDi
   Open(1000, 600);
   engine_->ClearScreen(Rgb(255, 255, 255));
   engine_->FlipScreen();
-  EXPECT_EQ(At(50, 300), (Pixel{0, 0, 0}));
   EXPECT_EQ(At(100, 300), (Pixel{255, 255, 255}));
   EXPECT_EQ(At(899, 300), (Pixel{255, 255, 255}));
-  EXPECT_EQ(At(950, 300), (Pixel{0, 0, 0}));
+  EXPECT_NE(At(99, 300), (Pixel{255, 255, 255}));
+  EXPECT_NE(At(900, 300), (Pixel{255, 255, 255}));
+}
+
+// Beside the frame the bars show its water, darkened, and never a sprite; a frame cleared
+// black (the black water) has black bars.
+TEST_F(SdlSpriteEngineTest, TheBarsShowTheWaterDarkenedAndBlackStaysBlack) {
+  Open(1000, 600);
+  engine_->ClearScreen(0);
+  engine_->FlipScreen();
+  EXPECT_EQ(At(50, 300), (Pixel{0, 0, 0}));
+  EXPECT_EQ(At(950, 10), (Pixel{0, 0, 0}));
+
+  const Rgba sea{40, 120, 200};
+  const int water = SpriteWith(Plain("water.bmp", 800, 600, sea), kKeyOpaque, 0, 0);
+  const int fish = SpriteWith(Plain("fish.bmp", 30, 30, kRed), kKeyOpaque, 0, 300);
+  engine_->DrawSprite(water);
+  engine_->DrawSprite(fish);
+  engine_->FlipScreen();
+  EXPECT_EQ(At(500, 100), (Pixel{40, 120, 200}));
+  EXPECT_EQ(At(110, 310), kRedSeen);
+  const Pixel bar = At(0, 0);
+  EXPECT_GT(bar.r, 0);
+  EXPECT_LT(bar.r, sea.r);
+  EXPECT_LT(bar.g, sea.g);
+  EXPECT_LT(bar.b, sea.b);
+  EXPECT_GT(bar.b, bar.g) << "the water's hue";
+  for (int y = 0; y < 600; ++y) {
+    for (const int x : {0, 60, 99, 900, 999}) ASSERT_EQ(At(x, y), bar) << x << "," << y;
+  }
+}
+
+TEST_F(SdlSpriteEngineTest, OnASixteenBitScreenTheFrameShowsInItsFormat) {
+  for (const Uint32 format : {SDL_PIXELFORMAT_RGB565, SDL_PIXELFORMAT_RGB555}) {
+    Open(800, 600, format);
+    const int sprite = SpriteWith(FramedRed(), kKeyTransparent);
+    ShowOnly(sprite, Rgb(0, 0, 255));
+    EXPECT_EQ(At(10, 10), kBlueSeen) << SDL_GetPixelFormatName(format);
+    EXPECT_EQ(At(11, 11), kRedSeen) << SDL_GetPixelFormatName(format);
+    EXPECT_EQ(At(799, 599), kBlueSeen) << SDL_GetPixelFormatName(format);
+  }
 }
 
 TEST_F(SdlSpriteEngineTest, ClearScreenTakesRedPlus256GreenPlus65536Blue) {
