@@ -9,6 +9,10 @@
 #include "engine/MissingFiles.h"
 #include "engine/RunPicture.h"
 
+namespace corv::testing {
+struct EngineProbe;
+}
+
 namespace corv::engine {
 
 // The sprites' pictures, decoded from BMP files and made ready to draw: opaque, colour-keyed on
@@ -20,12 +24,12 @@ class SdlPictures {
 
   // nullptr when the file cannot be found or decoded.
   Picture Load(std::string_view path, bool opaque);
-  // How many picture files have been decoded so far.
-  int Decoded() const { return decodes_; }
   // The picture files asked for that do not exist.
   const MissingFiles& Missing() const { return missing_; }
 
  private:
+  friend struct testing::EngineProbe;  // counts the decodes
+
   std::map<std::pair<std::string, bool>, Picture> pictures_;
   int decodes_ = 0;
   MissingFiles missing_;
