@@ -44,7 +44,8 @@ bool OpenGlIsHardware() {
 
 }  // namespace
 
-SdlOutput::SdlOutput(std::string windowTitle) : windowTitle_(std::move(windowTitle)) {}
+SdlOutput::SdlOutput(std::string windowTitle, FullScreenRequest askFullScreen)
+    : windowTitle_(std::move(windowTitle)), askFullScreen_(std::move(askFullScreen)) {}
 
 SdlOutput::SdlOutput(SDL_Surface* target) : target_(target) {}
 
@@ -139,11 +140,14 @@ bool SdlOutput::OpenWindow(int width, int height) {
   // full screen (a bare X server) it still covers the desktop.
   SDL_Rect desktop{0, 0, width, height};
   SDL_GetDisplayBounds(0, &desktop);
-  const Uint32 flags =
-      SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | (gpu ? SDL_WINDOW_OPENGL : 0);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | (gpu ? SDL_WINDOW_OPENGL : 0);
   window_ =
       SDL_CreateWindow(windowTitle_.c_str(), desktop.x, desktop.y, desktop.w, desktop.h, flags);
   if (!window_) return false;
+  if (!askFullScreen_ || !askFullScreen_(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  SDL_ShowWindow(window_);
   // Without a GPU the frame goes to the window's own pixels, which SDL hands to the X server
   // as they are; a renderer would only add a copy of the frame.
   if (gpu) {

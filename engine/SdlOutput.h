@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,10 +34,15 @@ class SdlVideo;
 // when that base, the window's size or its pixels change, or the window is exposed.
 class SdlOutput {
  public:
+  // Asks the window system itself to show a window full screen from the moment it first shows;
+  // false where it cannot.
+  using FullScreenRequest = std::function<bool(SDL_Window*)>;
+
   // Open takes the whole screen: a full-screen window on the desktop's own mode titled
   // `windowTitle`, drawn through the GPU where the OpenGL renderer is real hardware and through
-  // SDL's software path otherwise.
-  explicit SdlOutput(std::string windowTitle);
+  // SDL's software path otherwise. SDL's own way to full screen waits up to a tenth of a second
+  // for a window manager that may not be there; `askFullScreen`, when given, is tried first.
+  SdlOutput(std::string windowTitle, FullScreenRequest askFullScreen);
   // Open shows the frame on `target`, a surface the caller keeps alive, as on a window without
   // a GPU; no window opens and flips never wait.
   explicit SdlOutput(SDL_Surface* target);
@@ -89,6 +95,7 @@ class SdlOutput {
   void Close();
 
   std::string windowTitle_;
+  FullScreenRequest askFullScreen_;
   SDL_Surface* target_ = nullptr;
   bool cursorVisible_ = true;
 

@@ -13,8 +13,9 @@ std::uint32_t FramePixel(Colour colour) {
 
 }  // namespace
 
-SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle)
-    : sprites_(clock), output_(std::move(windowTitle)) {}
+SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle,
+                                 SdlOutput::FullScreenRequest askFullScreen)
+    : sprites_(clock), output_(std::move(windowTitle), std::move(askFullScreen)) {}
 
 SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, SDL_Surface* target,
                                  PointerSource pointer)

@@ -29,8 +29,10 @@ class SdlSpriteEngine final : public SpriteEngine {
   using PointerSource = std::function<FramePoint()>;
 
   // OpenDisplay takes the whole screen: a full-screen window on the desktop's own mode titled
-  // `windowTitle` (see SdlOutput); flips are paced to the display's refresh rate.
-  SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle);
+  // `windowTitle` (see SdlOutput, also for `askFullScreen`); flips are paced to the display's
+  // refresh rate.
+  SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle,
+                  SdlOutput::FullScreenRequest askFullScreen = nullptr);
   // OpenDisplay draws into `target`, a surface the caller keeps alive, as into a window without
   // a GPU; no window opens and flips never wait. The pointer comes from `pointer`.
   SdlSpriteEngine(platform::TickClock& clock, SDL_Surface* target, PointerSource pointer);
