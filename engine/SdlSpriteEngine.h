@@ -83,7 +83,11 @@ class SdlSpriteEngine final : public SpriteEngine {
  private:
   using Picture = SdlPictures::Picture;
 
-  SpriteTable<Picture> sprites_;
+  // The picture of the sprite's current frame, waited for if it is still being decoded; nullptr
+  // for no sprite, no frame or a picture that did not load.
+  const Picture* CurrentPicture(int sprite) const;
+
+  SpriteTable<SdlPictures::Decoding> sprites_;
   PointerSource pointer_;
   SdlPictures pictures_;
   SdlTexts texts_;
