@@ -81,6 +81,7 @@ class SdlOutput {
   bool BindOutput(int width, int height);
   bool FollowOutput();
   bool FollowBase(const DrawRecord* base);
+  const BarsPicture& Bars();
   void PresentThroughRenderer(bool barsChanged);
   void PresentOnOutput(const std::vector<PixelRect>& changed, bool barsChanged);
   OutputPixels Pixels() const;
@@ -121,7 +122,7 @@ class SdlOutput {
   // The bars: what they show and where, and whether the whole window must be sent at the next
   // flip (new pixels, new bars, or the window was exposed).
   std::optional<DrawRecord> barsBase_;
-  BarsPicture bars_;
+  std::optional<BarsPicture> bars_;
   std::optional<FrameScaler> barsScaler_;
   bool sendWhole_ = true;
   std::vector<SDL_Rect> sent_;
