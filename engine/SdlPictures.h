@@ -11,6 +11,10 @@
 #include "engine/RunPicture.h"
 #include "engine/WorkThreads.h"
 
+namespace corv::testing {
+struct EngineProbe;
+}
+
 namespace corv::engine {
 
 // The sprites' pictures, decoded from BMP files and made ready to draw: opaque, colour-keyed on
@@ -27,12 +31,12 @@ class SdlPictures {
   SdlPictures();
   // An invalid Decoding when the file cannot be found.
   Decoding Load(std::string_view path, bool opaque);
-  // How many picture files have been decoded so far.
-  int Decoded() const { return decodes_; }
   // The picture files asked for that do not exist.
   const MissingFiles& Missing() const { return missing_; }
 
  private:
+  friend struct testing::EngineProbe;  // counts the decodes
+
   std::map<std::pair<std::string, bool>, Decoding> pictures_;
   int decodes_ = 0;
   MissingFiles missing_;

@@ -73,14 +73,12 @@ class SdlSpriteEngine final : public SpriteEngine {
   // The display window once OpenDisplay has opened it; nullptr otherwise and when drawing into
   // a surface.
   SDL_Window* Window() const { return output_.Window(); }
-  // How many picture files have been decoded so far.
-  int PicturesDecoded() const { return pictures_.Decoded(); }
   // The picture files asked for that do not exist.
   const MissingFiles& Missing() const { return pictures_.Missing(); }
-  // How many texts have been rasterised so far.
-  int TextsRendered() const { return texts_.Rendered(); }
 
  private:
+  friend struct testing::EngineProbe;  // counts the pictures' decodes and the texts' renders
+
   using Picture = SdlPictures::Picture;
 
   // The picture of the sprite's current frame, waited for if it is still being decoded; nullptr

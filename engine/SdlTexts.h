@@ -8,6 +8,10 @@
 #include "engine/SpriteEngine.h"
 #include "engine/TextCache.h"
 
+namespace corv::testing {
+struct EngineProbe;
+}
+
 namespace corv::engine {
 
 class SdlFonts;
@@ -32,10 +36,10 @@ class SdlTexts {
   Picture Find(std::string_view text, int widthBudget, Colour colour);
   // Called once per frame: drops the texts not asked for since the last call.
   void EndFrame() { cache_.EndFrame(); }
-  // How many texts have been rendered so far.
-  int Rendered() const { return renders_; }
 
  private:
+  friend struct testing::EngineProbe;  // counts the renders
+
   struct Font {
     std::string name = "Arial";
     int size = 12;

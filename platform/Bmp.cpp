@@ -76,11 +76,18 @@ std::size_t RowBytes(const Layout& l) {
   return ((static_cast<std::size_t>(l.width) * l.bitsPerPixel + 31) / 32) * 4;
 }
 
-// Run-length pictures may leave pixels out, so only the rows of the others can be checked.
+// The rows of an uncompressed picture lie within its file. A run-length picture may leave
+// pixels out, but not more than its runs could show: two bytes show at most 255 pixels, so a
+// few bytes cannot claim the largest sides (and a decoder the memory they take).
 bool RowsFit(const Layout& l, std::size_t fileSize) {
-  if (l.compression == kRunLength8 || l.compression == kRunLength4) return true;
-  return l.pixelOffset <= fileSize &&
-         (fileSize - l.pixelOffset) / RowBytes(l) >= static_cast<std::size_t>(l.height);
+  constexpr std::size_t kPixelsPerRun = 255;
+  if (l.pixelOffset > fileSize) return false;
+  const std::size_t pixelBytes = fileSize - l.pixelOffset;
+  if (l.compression == kRunLength8 || l.compression == kRunLength4) {
+    return static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height) <=
+           pixelBytes / 2 * kPixelsPerRun;
+  }
+  return pixelBytes / RowBytes(l) >= static_cast<std::size_t>(l.height);
 }
 
 // The decoder's own header: an info header with 8, 24 or 32 bits per pixel.

@@ -26,9 +26,10 @@ struct Picture {
 constexpr std::int64_t kMaxBmpSide = 16384;
 
 // Whether a bitmap's headers can be trusted before it is decoded: sides of 1 to kMaxBmpSide
-// pixels and, unless its pixels are run-length coded, every row within the file. Any bitmap
-// the program decodes passes this first, so that no header makes a decoder ask for more memory
-// than the file could fill.
+// pixels and every row within the file, or, where its pixels are run-length coded, no more
+// pixels than its runs could show (255 for every two bytes). Any bitmap the program decodes
+// passes this first, so that no header makes a decoder ask for more memory than the file could
+// fill.
 bool BmpHeaderFits(std::span<const std::uint8_t> file);
 
 // Reads an uncompressed Windows bitmap with 8 bits per pixel and a palette, or with 24 or

@@ -1,5 +1,7 @@
 #include "platform/Wave.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace corv::platform {
@@ -17,9 +19,35 @@ bool NameAt(std::span<const std::uint8_t> file, std::size_t at, std::string_view
   return true;
 }
 
+std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
+}
+
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+  return U16(b, at) | U16(b, at + 2) << 16;
+}
+
+// What a decoder takes from the format chunk that tells how long the data plays.
+struct Format {
+  std::uint32_t channels = 0;
+  std::uint32_t rate = 0;
+  std::uint32_t bitsPerSample = 0;
+};
+
+Format FormatAt(std::span<const std::uint8_t> file, std::size_t body) {
+  return {U16(file, body + 2), U32(file, body + 4), U16(file, body + 14)};
+}
+
+// Whether the data plays for kMaxWaveSeconds at the most, however it is coded: no coding the
+// decoders know gives a sample in fewer than 4 bits. A decoder makes as many samples at its own
+// rate of every one, so a tiny rate would make it ask for memory the file never fills.
+bool PlaysWithinBound(const Format& format, std::uint32_t dataBytes) {
+  constexpr std::uint32_t kFewestBitsPerSample = 4;
+  if (format.channels == 0 || format.rate == 0) return false;
+  const std::uint64_t frames =
+      std::uint64_t{dataBytes} * 8 /
+      (format.channels * std::max(format.bitsPerSample, kFewestBitsPerSample));
+  return frames <= std::uint64_t{format.rate} * kMaxWaveSeconds;
 }
 
 }  // namespace
@@ -30,14 +58,18 @@ bool WaveHeaderFits(std::span<const std::uint8_t> file) {
   if (file.size() < kRiffHeaderSize || !NameAt(file, 0, "RIFF") || !NameAt(file, 8, "WAVE")) {
     return false;
   }
-  bool format = false;
+  // The first format chunk is the one the decoders read.
+  std::optional<Format> format;
   std::size_t at = kRiffHeaderSize;
   while (file.size() - at >= kChunkHeaderSize) {
     const std::uint32_t length = U32(file, at + 4);
     const std::size_t body = at + kChunkHeaderSize;
     if (length > file.size() - body) return false;
-    if (NameAt(file, at, "fmt ")) format = length >= kFormatSize;
-    if (NameAt(file, at, "data")) return format;
+    if (NameAt(file, at, "fmt ") && !format) {
+      if (length < kFormatSize) return false;
+      format = FormatAt(file, body);
+    }
+    if (NameAt(file, at, "data")) return format && PlaysWithinBound(*format, length);
     at = body + length + (length & 1);
     if (at > file.size()) return false;
   }

@@ -47,20 +47,6 @@ void CreateStream(engine::SpriteEngine& engine, platform::Random& random,
   }
 }
 
-// The picture of frame f in a back-and-forth cycle of `frames` frames: up to the family's
-// top picture, then down again short of picture 1, so no picture shows twice in a row when
-// the engine wraps to frame 1.
-int CyclePicture(int f, int frames) {
-  const int top = frames / 2 + 1;
-  return f <= top ? f : 2 * top - f;
-}
-
-// What follows the family's name in the picture of frame f.
-std::string FrameSuffix(const CreatureRow& row, int f) {
-  if (!row.poses.empty()) return std::string(1, row.poses[f - 1]);
-  return std::to_string(CyclePicture(f, row.frames));
-}
-
 }  // namespace
 
 void Form1::CreateMovingSprites() {
@@ -71,16 +57,16 @@ void Form1::CreateMovingSprites() {
 
 // The 400 columns are the first values drawn in a run, so every run starts the same.
 void Form1::CreateBubbleStreams() {
-  CreateStream(svc_.sprites, svc_.random, InstallPath, {"Misc\\b2x2.bmp", 11, Stream1Row},
+  CreateStream(svc_.sprites, svc_.random, InstallPath, {kStreamPictures[0], 11, Stream1Row},
                Bubble2Sprite, Bubble2X);
-  CreateStream(svc_.sprites, svc_.random, InstallPath, {"Misc\\b4x4.bmp", 16, Stream2Row},
+  CreateStream(svc_.sprites, svc_.random, InstallPath, {kStreamPictures[1], 16, Stream2Row},
                Bubble4Sprite, Bubble4X);
-  CreateStream(svc_.sprites, svc_.random, InstallPath, {"Misc\\b6x6.bmp", 11, Stream3Row},
+  CreateStream(svc_.sprites, svc_.random, InstallPath, {kStreamPictures[2], 11, Stream3Row},
                Bubble6Sprite, Bubble6X);
 }
 
 void Form1::CreateBigBubbles() {
-  const std::string picture = InstallPath + "Misc\\BB1.bmp";
+  const std::string picture = InstallPath + std::string(kBigBubblePicture);
   for (auto [sprite, y] : {std::pair{&BigBubble1Sprite, 400}, std::pair{&BigBubble2Sprite, 1000}}) {
     *sprite = static_cast<Int16>(svc_.sprites.CreateSprite());
     svc_.sprites.LoadSpriteFrame(*sprite, 1, picture, engine::kKeyTransparent);

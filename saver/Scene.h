@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "saver/Form1.h"
@@ -466,6 +467,20 @@ inline constexpr CreatureRow kCreatures[] = {
 static_assert(std::size(kCreatures) == kLastCreature, "a row for every creature");
 
 constexpr const CreatureRow& RowOf(int creature) { return kCreatures[creature - kFish1]; }
+
+// What follows a creature's family in the picture of frame f: its pose's letter, or the number
+// of a back-and-forth cycle that goes up to the family's top picture and down again short of
+// picture 1, so that no picture shows twice in a row when the engine wraps to frame 1.
+inline std::string FrameSuffix(const CreatureRow& row, int f) {
+  if (!row.poses.empty()) return std::string(1, row.poses[f - 1]);
+  const int top = row.frames / 2 + 1;
+  return std::to_string(f <= top ? f : 2 * top - f);
+}
+
+// The bubbles' pictures: streams 1 to 3, and the two big bubbles'.
+inline constexpr std::string_view kStreamPictures[] = {"Misc\\b2x2.bmp", "Misc\\b4x4.bmp",
+                                                       "Misc\\b6x6.bmp"};
+inline constexpr std::string_view kBigBubblePicture = "Misc\\BB1.bmp";
 
 // --- the orders the rows carry, as lists of row numbers ---
 

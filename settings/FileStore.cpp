@@ -228,9 +228,14 @@ std::optional<FileStore::Failure> FileStore::Update(std::span<const Setting> set
   }
   if (!doc) doc.emplace();
   for (const Setting& s : settings) doc->Set(s.section, s.key, s.value);
+  // A larger file would be set aside at the next read, and every value with it.
+  const std::string text = doc->Serialize();
+  if (text.size() > kMaxFileSize)
+    return Failure{"the settings would take more than " + std::to_string(kMaxFileSize >> 20) +
+                   " MB"};
   RemoveLeftovers(*target);
   Stamp written;
-  if (std::optional<Failure> failure = Replace(*target, doc->Serialize(), written)) return failure;
+  if (std::optional<Failure> failure = Replace(*target, text, written)) return failure;
   // What was written is what the next read would find, until another program writes.
   cache_ = std::move(*doc);
   stamp_ = written;

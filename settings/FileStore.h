@@ -22,10 +22,11 @@ namespace corv::settings {
 // its target is replaced and the link stays.
 //
 // Only an ordinary file is opened. A file that is not a settings file (it holds a NUL byte or
-// is larger than kMaxFileSize) is set aside beside the original, never thrown away. Where the
-// file cannot be used at all (a folder or a fifo in its place, a link loop, its folder a
-// file), the store says so once on standard error and keeps every value in memory for the
-// rest of the run, starting from what it could read.
+// is larger than kMaxFileSize) is set aside beside the original, never thrown away; a write
+// that would make the file larger is refused. Where the file cannot be used at all (a folder
+// or a fifo in its place, a link loop, its folder a file), the store says so once on standard
+// error and keeps every value in memory for the rest of the run, starting from what it could
+// read.
 class FileStore final : public Store {
  public:
   explicit FileStore(std::filesystem::path file);

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "EngineProbe.h"
+#include "FakeClocks.h"
 #include "Scene.h"
-#include "TestClock.h"
 #include "engine/FrameScaler.h"
 #include "engine/Letterbox.h"
 #include "engine/SdlDisplayModes.h"
@@ -68,7 +69,7 @@ void BM_LoadScene(benchmark::State& state) {
     SdlSpriteEngine engine(clock, screen.get(), [] { return FramePoint{}; });
     engine.OpenDisplay(800, 600, 32, "");
     scene.Load(engine);
-    benchmark::DoNotOptimize(engine.PicturesDecoded());
+    benchmark::DoNotOptimize(testing::EngineProbe::PicturesDecoded(engine));
   }
   state.counters["sprites"] = static_cast<double>(scene.sprites.size());
   state.counters["frames"] = static_cast<double>(scene.FrameCount());
@@ -80,7 +81,7 @@ BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
 // nothing matches the frame before, so each is composed whole, as after a change of water.
 void BM_ComposeWholeFrame(benchmark::State& state) {
   const Scene& scene = TheScene();
-  testing::StepClock clock;
+  testing::FakeTickClock clock;
   Screen screen = MakeScreen();
   SdlSpriteEngine engine(clock, screen.get(), [] { return FramePoint{}; });
   engine.OpenDisplay(800, 600, 32, "");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "EngineProbe.h"
 #include "FakeServices.h"
 #include "engine/SdlSpriteEngine.h"
 #include "saver/Form1.h"
@@ -71,7 +72,7 @@ void BM_Frame(benchmark::State& state) {
   Form1 form({fx.store, engine, fx.sound, fx.modes, fx.ticks, fx.calendar, fx.seconds, fx.cursor,
               fx.screenSaver, fx.messages, fx.random, fx.windows, CORVELLANTH_BENCH_INSTALL_PATH});
   form.Form_Load();
-  if (!form.Running() || engine.PicturesDecoded() == 0) {
+  if (!form.Running() || corv::testing::EngineProbe::PicturesDecoded(engine) == 0) {
     state.SkipWithError("the display or its pictures did not load");
     return;
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TestClock.h"
+#include "FakeClocks.h"
 #include "engine/SdlEventLoop.h"
 #include "engine/SdlSpriteEngine.h"
 #include "engine/SdlVideo.h"
@@ -17,7 +17,7 @@ namespace {
 // Logs every event it gets; `stopOn` names the entry after which it reports the program ended.
 class RecordingEvents final : public DisplayEvents {
  public:
-  explicit RecordingEvents(testing::StepClock& clock) : clock_(clock) {}
+  explicit RecordingEvents(testing::FakeTickClock& clock) : clock_(clock) {}
 
   void TegoDDrw1_Frame() override {
     Log("Frame");
@@ -58,7 +58,7 @@ class RecordingEvents final : public DisplayEvents {
     log.push_back(entry);
     if (entry == stopOn) running = false;
   }
-  testing::StepClock& clock_;
+  testing::FakeTickClock& clock_;
 };
 
 class SdlEventLoopTest : public ::testing::Test {
@@ -100,7 +100,7 @@ class SdlEventLoopTest : public ::testing::Test {
   }
 
   SdlVideo video_;
-  testing::StepClock clock_;
+  testing::FakeTickClock clock_;
   SdlEventLoop loop_{clock_};
   RecordingEvents events_{clock_};
 };

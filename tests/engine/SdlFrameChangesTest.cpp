@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "FakeClocks.h"
 #include "MediaFiles.h"
-#include "TestClock.h"
 #include "engine/SdlSpriteEngine.h"
 
 namespace corv::engine {
@@ -209,7 +209,7 @@ template <typename NextFrame>
 void ExpectEachFrameAsComposedWhole(int frames, NextFrame next, const ScreenShape& shape = {}) {
   testing::TempFolder folder;
   const Scene scene(folder);
-  testing::StepClock clock;
+  testing::FakeTickClock clock;
   const auto noPointer = [] { return FramePoint{-1, -1}; };
   Screen screen = NewScreen(shape);
   SdlSpriteEngine running(clock, screen.get(), noPointer);
@@ -261,7 +261,7 @@ TEST(SdlFrameChanges, ADrawUnderASolidPictureShowsOnlyWhereThePictureIsClear) {
 TEST(SdlFrameChanges, AFrameWithoutAnOpaqueBaseIsComposedWhole) {
   testing::TempFolder folder;
   const Scene scene(folder);
-  testing::StepClock clock;
+  testing::FakeTickClock clock;
   Screen screen = NewScreen({});
   SdlSpriteEngine engine(clock, screen.get(), [] { return FramePoint{-1, -1}; });
   ASSERT_TRUE(engine.OpenDisplay(kWidth, kHeight, 32, ""));

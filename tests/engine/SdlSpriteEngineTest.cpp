@@ -7,9 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "EngineProbe.h"
+#include "FakeClocks.h"
 #include "MediaFiles.h"
 #include "SdlMemoryCeiling.h"
-#include "TestClock.h"
 #include "engine/SdlSpriteEngine.h"
 
 namespace corv::engine {
@@ -85,7 +86,7 @@ class SdlSpriteEngineTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  testing::StepClock clock_;
+  testing::FakeTickClock clock_;
   FramePoint mouse_{-1, -1};
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen_{nullptr, SDL_FreeSurface};
   std::unique_ptr<SdlSpriteEngine> engine_;
@@ -365,11 +366,11 @@ TEST_F(SdlSpriteEngineTest, OnePictureFileIsDecodedOnceForAllItsSprites) {
   for (int i = 0; i < 400; ++i) SpriteWith(bubble, kKeyTransparent);
   SpriteWith(other, kKeyTransparent);
   SpriteWith(other, kKeyTransparent);
-  EXPECT_EQ(engine_->PicturesDecoded(), 2);
+  EXPECT_EQ(testing::EngineProbe::PicturesDecoded(*engine_), 2);
   const int last = SpriteWith(bubble, kKeyTransparent, 50, 50);
   ShowOnly(last);
   EXPECT_EQ(At(51, 51), kRedSeen);
-  EXPECT_EQ(engine_->PicturesDecoded(), 2);
+  EXPECT_EQ(testing::EngineProbe::PicturesDecoded(*engine_), 2);
 }
 
 TEST_F(SdlSpriteEngineTest, SpritesAreNumberedInCreationOrderAndUnknownNumbersDoNothing) {
@@ -484,10 +485,10 @@ TEST_F(SdlTextTest, ATextDrawnAgainUnchangedIsNotRenderedAgain) {
     engine_->DrawText("18", 14, 36, Rgb(255, 0, 0));
     engine_->FlipScreen();
   }
-  EXPECT_EQ(engine_->TextsRendered(), 2);
+  EXPECT_EQ(testing::EngineProbe::TextsRendered(*engine_), 2);
   engine_->DrawText("19", 14, 36, Rgb(255, 0, 0));
   engine_->FlipScreen();
-  EXPECT_EQ(engine_->TextsRendered(), 3);
+  EXPECT_EQ(testing::EngineProbe::TextsRendered(*engine_), 3);
 }
 
 TEST_F(SdlTextTest, AnyMessageAndSizeStaysHarmless) {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "TestClock.h"
+#include "FakeClocks.h"
 #include "engine/SpriteTable.h"
 
 namespace corv::engine {
@@ -13,7 +13,7 @@ namespace {
 
 class SpriteTableTest : public ::testing::Test {
  protected:
-  testing::StepClock clock_;
+  testing::FakeTickClock clock_;
   SpriteTable<std::string> table_{clock_};
 };
 

@@ -44,8 +44,9 @@ Bytes CoreBmp(std::uint16_t width, std::uint16_t height, std::size_t pixelBytes)
 }
 
 TEST(BmpHeaderFits, SidesWithinTheBoundAndRowsWithinTheFile) {
-  Bytes runLength = WithSides(Bmp(4, 4, 8), 16384, 16384);
-  Put32(runLength, 30, 1);  // run-length coded: the rows cannot be counted
+  // Run-length coded: 16 bytes of runs, which show at most 8 x 255 pixels.
+  Bytes runLength = Bmp(4, 4, 8);
+  Put32(runLength, 30, 1);
   Bytes shortRows = Bmp(5, 4);
   shortRows.pop_back();
   struct Case {
@@ -58,7 +59,12 @@ TEST(BmpHeaderFits, SidesWithinTheBoundAndRowsWithinTheFile) {
       {"an 8-bit picture", Bmp(153, 115, 8), true},
       {"a top-down picture", WithSides(Bmp(5, 4), 5, -4), true},
       {"a core header", CoreBmp(3, 2, 2 * 12), true},
-      {"a run-length picture of the largest sides", runLength, true},
+      {"a run-length picture", runLength, true},
+      {"a run-length picture as large as its runs could show", WithSides(runLength, 255, 8), true},
+      {"a run-length picture larger than its runs could show", WithSides(runLength, 255, 9),
+       false},
+      {"a run-length picture of the largest sides in a few bytes",
+       WithSides(runLength, 16384, 16384), false},
       {"the last row one byte short", shortRows, false},
       {"60000 x 60000 claimed", WithSides(Bmp(80, 60), 60000, 60000), false},
       {"1 x 2147483647 claimed", WithSides(Bmp(80, 60), 1, 2147483647), false},
@@ -78,6 +84,9 @@ struct Chunk {
   std::string name;
   std::uint32_t claimed;
   std::size_t held;
+  // What a format chunk of 16 bytes or more holds: 16-bit samples of so many channels and rate.
+  std::uint16_t channels = 1;
+  std::uint32_t rate = 22050;
 };
 
 // RIFF, then chunks of a name, the length claimed and the bytes held.
@@ -87,7 +96,14 @@ Bytes Wave(const std::vector<Chunk>& chunks) {
     bytes.insert(bytes.end(), chunk.name.begin(), chunk.name.end());
     bytes.resize(bytes.size() + 4);
     Put32(bytes, bytes.size() - 4, chunk.claimed);
+    const std::size_t body = bytes.size();
     bytes.resize(bytes.size() + chunk.held);
+    if (chunk.name == "fmt " && chunk.held >= 16) {
+      Put32(bytes, body, 1u | std::uint32_t{chunk.channels} << 16);  // plain samples
+      Put32(bytes, body + 4, chunk.rate);
+      Put32(bytes, body + 8, chunk.rate * 2u * chunk.channels);
+      Put32(bytes, body + 12, 2u * chunk.channels | 16u << 16);
+    }
   }
   return bytes;
 }
@@ -107,6 +123,12 @@ TEST(WaveHeaderFits, FormatThenDataWithinTheFile) {
       {"a chunk claiming past the end", Wave({{"fmt ", 16, 16}, {"LIST", 0xFFFFFFF0u, 8}}), false},
       {"data without a format", Wave({{"data", 4, 4}}), false},
       {"a format too short", Wave({{"fmt ", 8, 8}, {"data", 4, 4}}), false},
+      {"a second format too short, after the one that counts",
+       Wave({{"fmt ", 16, 16}, {"fmt ", 8, 8}, {"data", 4, 4}}), true},
+      {"400 s of sound at 1 Hz", Wave({{"fmt ", 16, 16, 1, 1}, {"data", 800, 800}}), true},
+      {"a sample more", Wave({{"fmt ", 16, 16, 1, 1}, {"data", 802, 802}}), false},
+      {"no channels", Wave({{"fmt ", 16, 16, 0}, {"data", 100, 100}}), false},
+      {"no sample rate", Wave({{"fmt ", 16, 16, 1, 0}, {"data", 100, 100}}), false},
       {"no data", Wave({{"fmt ", 16, 16}}), false},
       {"not RIFF", Bytes{'O', 'g', 'g', 'S', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, false},
       {"nothing", Bytes{}, false},

@@ -263,6 +263,21 @@ TEST_F(FileStoreTest, AFileThatIsNotTextOrTooLargeIsSetAsideNotLost) {
   }
 }
 
+// A file larger than a settings file may be would be set aside at the next start, every value
+// with it: the write that would make one is refused.
+TEST_F(FileStoreTest, AWriteThatWouldOutgrowTheFileIsRefused) {
+  FileStore store(file_);
+  store.WriteSetting("Settings", "Sound", "1");
+  const std::string before = FileText();
+  ::testing::internal::CaptureStderr();
+  store.WriteSetting("Settings", "Message", std::string(FileStore::kMaxFileSize, 'x'));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("could not save Settings\\Message"), std::string::npos) << said;
+  EXPECT_EQ(FileText(), before);
+  EXPECT_EQ(store.ReadSetting("Settings", "Message", "none"), "none");
+  EXPECT_EQ(FileStore(file_).ReadSetting("Settings", "Sound", "d"), "1");
+}
+
 TEST_F(FileStoreTest, AFailedWriteSaysSoAndLeavesTheOldFile) {
   FileStore(file_).WriteSetting("Settings", "Sound", "1");
   const std::string before = FileText();

@@ -4,36 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clocks.h"
 #include "platform/Cursor.h"
 #include "platform/Random.h"
 #include "platform/ScreenSaverState.h"
-#include "platform/TickClock.h"
 #include "saver/Form1.h"
 
+#include "FakeClocks.h"
 #include "FakeEngines.h"
 #include "FakeMessageBoxes.h"
 #include "FakeStore.h"
 
 namespace corv::testing {
-
-class FakeTickClock final : public platform::TickClock {
- public:
-  std::uint32_t GetTickCount() override { return now; }
-  std::uint32_t now = 1000;
-};
-
-class FakeCalendarClock final : public platform::CalendarClock {
- public:
-  platform::CalendarTexts Now() override { return texts; }
-  platform::CalendarTexts texts{"Friday", "18", "Dec", "17:50:29"};
-};
-
-class FakeSecondsClock final : public platform::SecondsClock {
- public:
-  double Seconds() override { return now; }
-  double now = 0;
-};
 
 class FakeWindows final : public saver::ProgramWindows {
  public:

@@ -166,12 +166,13 @@ std::string SettingsFileProblem(std::string_view bytes, const fs::path& folder) 
   if (!notSettings && !KeepsLines(bytes, written, 1))
     return "a line the write did not change is gone";
 
-  // The store reads a file as the document parses it (the first reads above show so).
+  // The store reads a file as the document parses it (the first reads above show so). Of two
+  // writes to one name the later counts.
   for (std::size_t i = 0; i < probes.size(); ++i) {
-    const std::string expected = probes[i] == changed ? changedValue
-                                 : probes[i] == added ? addedValue
-                                 : notSettings        ? def
-                                                      : before[i];
+    const std::string expected = probes[i] == added     ? addedValue
+                                 : probes[i] == changed ? changedValue
+                                 : notSettings          ? def
+                                                        : before[i];
     const std::string* now = again->Find(probes[i].section, probes[i].key);
     if ((now ? *now : def) != expected)
       return "after the write " + Shown(probes[i]) + " does not read as it should";

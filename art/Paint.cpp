@@ -1,50 +1,50 @@
-#include "paint.hpp"
+#include "art/Paint.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace art {
+namespace corv::art {
 
-Rgb hex(std::uint32_t rgb) {
+Rgb Hex(std::uint32_t rgb) {
   return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
 }
 
-Rgb mix(Rgb a, Rgb b, double t) {
+Rgb Mix(Rgb a, Rgb b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb shade(Rgb c, double f) { return f >= 0 ? mix(c, {1, 1, 1}, f) : mix(c, {0, 0, 0}, -f); }
+Rgb Shade(Rgb c, double f) { return f >= 0 ? Mix(c, {1, 1, 1}, f) : Mix(c, {0, 0, 0}, -f); }
 
-void set_colour(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+void SetColour(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 namespace {
-void add_stops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
+void AddStops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
   for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.at, s.c.r, s.c.g, s.c.b, s.a);
 }
 }  // namespace
 
-cairo_pattern_t* linear(double x0, double y0, double x1, double y1,
+cairo_pattern_t* Linear(double x0, double y0, double x1, double y1,
                         std::initializer_list<Stop> stops) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-  add_stops(p, stops);
+  AddStops(p, stops);
   return p;
 }
 
-cairo_pattern_t* radial(double cx, double cy, double r, std::initializer_list<Stop> stops) {
+cairo_pattern_t* Radial(double cx, double cy, double r, std::initializer_list<Stop> stops) {
   cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  add_stops(p, stops);
+  AddStops(p, stops);
   return p;
 }
 
-void fill_with(cairo_t* cr, cairo_pattern_t* pattern) {
+void FillWith(cairo_t* cr, cairo_pattern_t* pattern) {
   cairo_set_source(cr, pattern);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(pattern);
 }
 
-void smooth_open(cairo_t* cr, const std::vector<Pt>& p, bool move_first) {
+void SmoothOpen(cairo_t* cr, const std::vector<Pt>& p, bool moveFirst) {
   if (p.size() < 2) return;
-  if (move_first) {
+  if (moveFirst) {
     cairo_move_to(cr, p[0].x, p[0].y);
   } else {
     cairo_line_to(cr, p[0].x, p[0].y);
@@ -56,7 +56,7 @@ void smooth_open(cairo_t* cr, const std::vector<Pt>& p, bool move_first) {
   }
 }
 
-void smooth_closed(cairo_t* cr, const std::vector<Pt>& p) {
+void SmoothClosed(cairo_t* cr, const std::vector<Pt>& p) {
   std::size_t n = p.size();
   if (n < 3) return;
   cairo_move_to(cr, p[0].x, p[0].y);
@@ -68,7 +68,7 @@ void smooth_closed(cairo_t* cr, const std::vector<Pt>& p) {
   cairo_close_path(cr);
 }
 
-void within(cairo_t* cr, const PathFn& path, const std::function<void()>& paint) {
+void Within(cairo_t* cr, const PathFn& path, const std::function<void()>& paint) {
   cairo_save(cr);
   cairo_new_path(cr);
   path(cr);
@@ -77,18 +77,18 @@ void within(cairo_t* cr, const PathFn& path, const std::function<void()>& paint)
   cairo_restore(cr);
 }
 
-void shade_shape(cairo_t* cr, const PathFn& path, const Shading& s) {
+void ShadeShape(cairo_t* cr, const PathFn& path, const Shading& s) {
   double x0, y0, x1, y1;
   cairo_new_path(cr);
   path(cr);
   cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-  fill_with(cr, linear(0, s.y0, 0, s.y1, {{0, s.top}, {1, s.bottom}}));
+  FillWith(cr, Linear(0, s.y0, 0, s.y1, {{0, s.top}, {1, s.bottom}}));
   cairo_new_path(cr);
-  within(cr, path, [&] {
+  Within(cr, path, [&] {
     double h = y1 - y0, w = x1 - x0;
     if (s.underside > 0) {
       cairo_pattern_t* p =
-          linear(0, y0 + h * 0.55, 0, y1, {{0, {0, 0, 0}, 0}, {1, {0, 0, 0}, s.underside}});
+          Linear(0, y0 + h * 0.55, 0, y1, {{0, {0, 0, 0}, 0}, {1, {0, 0, 0}, s.underside}});
       cairo_set_source(cr, p);
       cairo_paint(cr);
       cairo_pattern_destroy(p);
@@ -107,10 +107,10 @@ void shade_shape(cairo_t* cr, const PathFn& path, const Shading& s) {
       cairo_push_group(cr);
       path(cr);
       cairo_set_line_width(cr, std::clamp(h * 0.06, 1.5, 5.0));
-      set_colour(cr, shade(s.top, 0.6), s.rim);
+      SetColour(cr, Shade(s.top, 0.6), s.rim);
       cairo_stroke(cr);
       cairo_pop_group_to_source(cr);
-      cairo_pattern_t* m = linear(0, y0, 0, y0 + h * 0.5, {{0, {0, 0, 0}, 1}, {1, {0, 0, 0}, 0}});
+      cairo_pattern_t* m = Linear(0, y0, 0, y0 + h * 0.5, {{0, {0, 0, 0}, 1}, {1, {0, 0, 0}, 0}});
       cairo_mask(cr, m);
       cairo_pattern_destroy(m);
     }
@@ -118,7 +118,7 @@ void shade_shape(cairo_t* cr, const PathFn& path, const Shading& s) {
   cairo_new_path(cr);
 }
 
-void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+void SoftShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
@@ -132,44 +132,44 @@ void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double
   cairo_restore(cr);
 }
 
-std::uint64_t Rng::next() {
+std::uint64_t Rng::Next() {
   std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31);
 }
 
-double Rng::uniform(double lo, double hi) {
-  return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1.0p-53;
+double Rng::Uniform(double lo, double hi) {
+  return lo + (hi - lo) * static_cast<double>(Next() >> 11) * 0x1.0p-53;
 }
 
-int Rng::integer(int lo, int hi) {
-  return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+int Rng::Integer(int lo, int hi) {
+  return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
 }
 
 namespace {
-double lattice(int x, int y, std::uint32_t seed) {
+double Lattice(int x, int y, std::uint32_t seed) {
   std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
                     static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   h ^= h >> 16;
   return (h & 0xffffff) / static_cast<double>(0xffffff);
 }
-double smoothstep(double t) { return t * t * (3 - 2 * t); }
+double Smoothstep(double t) { return t * t * (3 - 2 * t); }
 }  // namespace
 
-double noise(double x, double y, std::uint32_t seed) {
+double Noise(double x, double y, std::uint32_t seed) {
   int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
-  double tx = smoothstep(x - xi), ty = smoothstep(y - yi);
-  double a = lattice(xi, yi, seed), b = lattice(xi + 1, yi, seed);
-  double c = lattice(xi, yi + 1, seed), d = lattice(xi + 1, yi + 1, seed);
+  double tx = Smoothstep(x - xi), ty = Smoothstep(y - yi);
+  double a = Lattice(xi, yi, seed), b = Lattice(xi + 1, yi, seed);
+  double c = Lattice(xi, yi + 1, seed), d = Lattice(xi + 1, yi + 1, seed);
   return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
-double fbm(double x, double y, int octaves, std::uint32_t seed) {
+double Fbm(double x, double y, int octaves, std::uint32_t seed) {
   double sum = 0, amp = 0.5, norm = 0;
   for (int i = 0; i < octaves; ++i) {
-    sum += amp * noise(x, y, seed + static_cast<std::uint32_t>(i) * 101u);
+    sum += amp * Noise(x, y, seed + static_cast<std::uint32_t>(i) * 101u);
     norm += amp;
     amp *= 0.5;
     x *= 2.03;
@@ -178,4 +178,4 @@ double fbm(double x, double y, int octaves, std::uint32_t seed) {
   return sum / norm;
 }
 
-}  // namespace art
+}  // namespace corv::art

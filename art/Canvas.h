@@ -3,9 +3,9 @@
 
 #include <cairo.h>
 
-#include "image.hpp"
+#include "art/Image.h"
 
-namespace art {
+namespace corv::art {
 
 class Canvas {
  public:
@@ -26,8 +26,8 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  cairo_t* cr() const { return cr_; }
-  Image image() const { return from_surface(surface_); }
+  cairo_t* Cr() const { return cr_; }
+  Image ToImage() const { return FromSurface(surface_); }
 
  private:
   cairo_surface_t* surface_;
@@ -35,11 +35,11 @@ class Canvas {
 };
 
 // Paints an Image with its top-left corner at (x, y).
-inline void paint_image(cairo_t* cr, Image& image, double x, double y, double alpha = 1.0) {
-  cairo_surface_t* s = as_surface(image);
+inline void PaintImage(cairo_t* cr, Image& image, double x, double y, double alpha = 1.0) {
+  cairo_surface_t* s = AsSurface(image);
   cairo_set_source_surface(cr, s, x, y);
   cairo_paint_with_alpha(cr, alpha);
   cairo_surface_destroy(s);
 }
 
-}  // namespace art
+}  // namespace corv::art

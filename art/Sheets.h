@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "image.hpp"
+#include "art/Image.h"
 
-namespace art {
+namespace corv::art {
 
 using Library = std::map<std::string, Image>;  // by relative path
 
 // The aquarium as a new user first sees it, layered the way the display draws it.
-Image first_run_scene(Library& pictures, bool with_castle);
+Image FirstRunScene(Library& pictures, bool withCastle);
 
 // 153 x 115 still of the aquarium for the preview window.
 inline constexpr int kPreviewWidth = 153;
 inline constexpr int kPreviewHeight = 115;
-Image preview_still(Library& pictures);
+Image PreviewStill(Library& pictures);
 
 // Every picture on a labelled grid over water, in the given order.
-Image contact_sheet(Library& pictures, const std::vector<std::string>& order);
+Image ContactSheet(Library& pictures, const std::vector<std::string>& order);
 
-}  // namespace art
+}  // namespace corv::art

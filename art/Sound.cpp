@@ -1,19 +1,19 @@
-#include "sound.hpp"
+#include "art/Sound.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "paint.hpp"
+#include "art/Paint.h"
 
-namespace art {
+namespace corv::art {
 
 namespace {
 
 // Low-passed noise that wraps around: the filter runs over the loop twice and only the
 // second pass is kept, so its state at the start equals its state at the end.
-std::vector<double> water_noise(std::size_t n, Rng& rng) {
+std::vector<double> WaterNoise(std::size_t n, Rng& rng) {
   std::vector<double> white(n);
-  for (double& w : white) w = rng.uniform(-1, 1);
+  for (double& w : white) w = rng.Uniform(-1, 1);
   std::vector<double> out(n);
   double a = std::exp(-2 * M_PI * 500.0 / kSoundRate), b = std::exp(-2 * M_PI * 90.0 / kSoundRate);
   double s1 = 0, s2 = 0, slow = 0;
@@ -28,7 +28,7 @@ std::vector<double> water_noise(std::size_t n, Rng& rng) {
   return out;
 }
 
-void add_bubble(std::vector<double>& loop, std::size_t start, double f0, double decay, double amp) {
+void AddBubble(std::vector<double>& loop, std::size_t start, double f0, double decay, double amp) {
   std::size_t n = loop.size();
   std::size_t length = static_cast<std::size_t>(decay * 6 * kSoundRate);
   double phase = 0;
@@ -43,7 +43,7 @@ void add_bubble(std::vector<double>& loop, std::size_t start, double f0, double 
 
 // The loop is periodic, so it may start anywhere: start it at a zero crossing in its quietest
 // stretch, so that playback does not begin with a click.
-std::size_t quiet_start(const std::vector<double>& loop) {
+std::size_t QuietStart(const std::vector<double>& loop) {
   constexpr std::size_t kWindow = 2048;
   std::size_t n = loop.size(), best = 0;
   double energy = 0;
@@ -67,23 +67,23 @@ std::size_t quiet_start(const std::vector<double>& loop) {
 
 }  // namespace
 
-std::vector<std::int16_t> bubbling_loop() {
+std::vector<std::int16_t> BubblingLoop() {
   std::size_t n = static_cast<std::size_t>(kSoundSeconds * kSoundRate);
   Rng rng(2024);
-  std::vector<double> loop = water_noise(n, rng);
+  std::vector<double> loop = WaterNoise(n, rng);
   for (double& v : loop) v *= 0.09;
   // bubbles come in little bursts, as from an air stone
   double t = 0;
   while (t < kSoundSeconds) {
-    int burst = rng.integer(1, 6);
+    int burst = rng.Integer(1, 6);
     for (int i = 0; i < burst; ++i) {
-      double at = t + rng.uniform(0, 0.25);
-      add_bubble(loop, static_cast<std::size_t>(at * kSoundRate) % n, rng.uniform(380, 1500),
-                 rng.uniform(0.012, 0.04), rng.uniform(0.08, 0.3));
+      double at = t + rng.Uniform(0, 0.25);
+      AddBubble(loop, static_cast<std::size_t>(at * kSoundRate) % n, rng.Uniform(380, 1500),
+                rng.Uniform(0.012, 0.04), rng.Uniform(0.08, 0.3));
     }
-    t += rng.uniform(0.08, 0.45);
+    t += rng.Uniform(0.08, 0.45);
   }
-  std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(quiet_start(loop)),
+  std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(QuietStart(loop)),
               loop.end());
   double peak = 1e-9;
   for (double v : loop) peak = std::max(peak, std::fabs(v));
@@ -93,4 +93,4 @@ std::vector<std::int16_t> bubbling_loop() {
   return out;
 }
 
-}  // namespace art
+}  // namespace corv::art

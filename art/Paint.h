@@ -9,16 +9,16 @@
 #include <initializer_list>
 #include <vector>
 
-namespace art {
+namespace corv::art {
 
 struct Rgb {
   double r = 0, g = 0, b = 0;
 };
 
-Rgb hex(std::uint32_t rgb);
-Rgb mix(Rgb a, Rgb b, double t);
+Rgb Hex(std::uint32_t rgb);
+Rgb Mix(Rgb a, Rgb b, double t);
 // f > 0 moves towards white, f < 0 towards black.
-Rgb shade(Rgb c, double f);
+Rgb Shade(Rgb c, double f);
 
 // The water the scene stands in; distant things are blended towards it.
 inline constexpr std::uint32_t kWater = 0x2b6f8e;
@@ -32,20 +32,20 @@ struct Stop {
   double a = 1.0;
 };
 
-void set_colour(cairo_t* cr, Rgb c, double a = 1.0);
-cairo_pattern_t* linear(double x0, double y0, double x1, double y1,
+void SetColour(cairo_t* cr, Rgb c, double a = 1.0);
+cairo_pattern_t* Linear(double x0, double y0, double x1, double y1,
                         std::initializer_list<Stop> stops);
-cairo_pattern_t* radial(double cx, double cy, double r, std::initializer_list<Stop> stops);
+cairo_pattern_t* Radial(double cx, double cy, double r, std::initializer_list<Stop> stops);
 // Fills the current path with the pattern and destroys the pattern; keeps the path.
-void fill_with(cairo_t* cr, cairo_pattern_t* pattern);
+void FillWith(cairo_t* cr, cairo_pattern_t* pattern);
 
 struct Pt {
   double x, y;
 };
 
 // Catmull-Rom splines through the points, as cairo curves.
-void smooth_closed(cairo_t* cr, const std::vector<Pt>& pts);
-void smooth_open(cairo_t* cr, const std::vector<Pt>& pts, bool move_first = true);
+void SmoothClosed(cairo_t* cr, const std::vector<Pt>& pts);
+void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, bool moveFirst = true);
 
 using PathFn = std::function<void(cairo_t*)>;
 
@@ -58,27 +58,27 @@ struct Shading {
   double underside = 0.3;  // darkening towards y1
   double gloss = 0.25;     // radial highlight strength
 };
-void shade_shape(cairo_t* cr, const PathFn& path, const Shading& s);
+void ShadeShape(cairo_t* cr, const PathFn& path, const Shading& s);
 
 // Paints a pattern clipped to the path.
-void within(cairo_t* cr, const PathFn& path, const std::function<void()>& paint);
+void Within(cairo_t* cr, const PathFn& path, const std::function<void()>& paint);
 
-void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha);
+void SoftShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha);
 
 // splitmix64: deterministic, seeded by each picture's own constant.
 class Rng {
  public:
   explicit Rng(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next();
-  double uniform(double lo = 0.0, double hi = 1.0);
-  int integer(int lo, int hi);  // inclusive
+  std::uint64_t Next();
+  double Uniform(double lo = 0.0, double hi = 1.0);
+  int Integer(int lo, int hi);  // inclusive
 
  private:
   std::uint64_t state_;
 };
 
 // Smooth value noise in [0, 1] and its fractal sum.
-double noise(double x, double y, std::uint32_t seed);
-double fbm(double x, double y, int octaves, std::uint32_t seed);
+double Noise(double x, double y, std::uint32_t seed);
+double Fbm(double x, double y, int octaves, std::uint32_t seed);
 
-}  // namespace art
+}  // namespace corv::art

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "image.hpp"
+#include "art/Image.h"
 
-namespace art {
+namespace corv::art {
 
 enum class Format {
   kSprite,      // 32-bit BMP with alpha, drawn with a clear margin
@@ -22,6 +22,10 @@ struct Picture {
   std::function<Image()> render;
 };
 
-std::vector<Picture> catalogue();
+std::vector<Picture> Catalogue();
 
-}  // namespace art
+// Throws unless the catalogue draws every picture the display opens by a fixed name, so that a
+// picture renamed or added in the scene table fails the build, not the display.
+void CheckScenePictures(const std::vector<Picture>& pictures);
+
+}  // namespace corv::art

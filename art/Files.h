@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <vector>
 
-#include "image.hpp"
+#include "art/Image.h"
 
-namespace art {
+namespace corv::art {
 
 // 32-bit BMP with a BITMAPV5 header and an alpha mask, straight (not premultiplied) alpha,
 // bottom-up rows: SDL's loader and Qt's reader both keep its alpha channel.
-void write_bmp32(const std::filesystem::path& path, const Image& image);
+void WriteBmp32(const std::filesystem::path& path, const Image& image);
 
 // 24-bit opaque BMP, bottom-up rows.
-void write_bmp24(const std::filesystem::path& path, const Image& image);
+void WriteBmp24(const std::filesystem::path& path, const Image& image);
 
 struct Indexed {
   int width = 0;
@@ -25,15 +25,15 @@ struct Indexed {
 };
 
 // 8-bit palettised BMP with a 256-entry palette.
-void write_bmp8(const std::filesystem::path& path, const Indexed& image);
+void WriteBmp8(const std::filesystem::path& path, const Indexed& image);
 
 // Reduces an opaque picture to 256 colours by median cut.
-Indexed quantised(const Image& image);
+Indexed Quantised(const Image& image);
 
-void write_png(const std::filesystem::path& path, Image& image);
+void WritePng(const std::filesystem::path& path, Image& image);
 
 // Mono 16-bit PCM.
-void write_wav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples,
-               int rate);
+void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples,
+              int rate);
 
-}  // namespace art
+}  // namespace corv::art

@@ -30,7 +30,7 @@ enum class Kind { kSprite, kTinySprite, kWater, kPreview };
 
 // Size rules; 0 means no rule.
 struct Limits {
-  int min_w = 0, max_w = 0, min_h = 0, max_h = 0;
+  int minW = 0, maxW = 0, minH = 0, maxH = 0;
 };
 
 // One row per file or per family of numbered pictures.
@@ -41,7 +41,7 @@ struct Expected {
   Limits limits;
 };
 
-std::vector<std::string> numbered(int n) {
+std::vector<std::string> Numbered(int n) {
   std::vector<std::string> out;
   for (int i = 1; i <= n; ++i) out.push_back(std::to_string(i));
   return out;
@@ -53,20 +53,20 @@ const std::vector<std::string> kDarkPoses = {"a", "b", "c"};
 constexpr int kBottomFishHeight = 600 - 519;
 
 // Every file the screen saver opens by name, with the rules its picture must obey.
-const std::vector<Expected>& expected() {
+const std::vector<Expected>& ExpectedTable() {
   static const std::vector<Expected> table = {
-      {"fish/1Angel", numbered(10), Kind::kSprite, {0, 150, 0, 0}},
-      {"fish/1ClownFish", numbered(10), Kind::kSprite, {0, 150, 0, 0}},
-      {"fish/2butterfly", numbered(10), Kind::kSprite, {0, 200, 0, 0}},
-      {"fish/1MyFish", numbered(10), Kind::kSprite, {0, 150, 0, 0}},
-      {"fish/2MyFish", numbered(10), Kind::kSprite, {0, 150, 0, 0}},
-      {"fish/3MyFish", numbered(10), Kind::kSprite, {0, 200, 0, 0}},
-      {"fish/4MyFish", numbered(10), Kind::kSprite, {0, 200, 0, 0}},
-      {"fish/Fisheat", numbered(10), Kind::kSprite, {0, 150, 0, kBottomFishHeight}},
-      {"fish/2Fisheat", numbered(10), Kind::kSprite, {0, 150, 0, kBottomFishHeight}},
-      {"fish/Dolphin", numbered(10), Kind::kSprite, {0, 220, 0, 0}},
-      {"fish/Shark", numbered(10), Kind::kSprite, {0, 255, 0, 0}},
-      {"fish/Turtle", numbered(8), Kind::kSprite, {0, 220, 0, 0}},
+      {"fish/1Angel", Numbered(10), Kind::kSprite, {0, 150, 0, 0}},
+      {"fish/1ClownFish", Numbered(10), Kind::kSprite, {0, 150, 0, 0}},
+      {"fish/2butterfly", Numbered(10), Kind::kSprite, {0, 200, 0, 0}},
+      {"fish/1MyFish", Numbered(10), Kind::kSprite, {0, 150, 0, 0}},
+      {"fish/2MyFish", Numbered(10), Kind::kSprite, {0, 150, 0, 0}},
+      {"fish/3MyFish", Numbered(10), Kind::kSprite, {0, 200, 0, 0}},
+      {"fish/4MyFish", Numbered(10), Kind::kSprite, {0, 200, 0, 0}},
+      {"fish/Fisheat", Numbered(10), Kind::kSprite, {0, 150, 0, kBottomFishHeight}},
+      {"fish/2Fisheat", Numbered(10), Kind::kSprite, {0, 150, 0, kBottomFishHeight}},
+      {"fish/Dolphin", Numbered(10), Kind::kSprite, {0, 220, 0, 0}},
+      {"fish/Shark", Numbered(10), Kind::kSprite, {0, 255, 0, 0}},
+      {"fish/Turtle", Numbered(8), Kind::kSprite, {0, 220, 0, 0}},
       {"fish/DarkFish1", kDarkPoses, Kind::kSprite, {0, 50, 0, 0}},
       {"fish/DarkFish2", kDarkPoses, Kind::kSprite, {0, 50, 0, 0}},
       {"fish/DarkFish3", kDarkPoses, Kind::kSprite, {0, 50, 0, 0}},
@@ -85,12 +85,12 @@ const std::vector<Expected>& expected() {
       {"Bottom/oldwall", kOne, Kind::kSprite, {}},
       {"Bottom/JaggedBottom", kOne, Kind::kSprite, {}},
       {"Bottom/Shellbottom", kOne, Kind::kSprite, {}},
-      {"Bottom/bottom0", numbered(6), Kind::kSprite, {}},
+      {"Bottom/bottom0", Numbered(6), Kind::kSprite, {}},
       {"Plants/darkcliff01b", kOne, Kind::kSprite, {}},
       {"Plants/darkcliff02b", kOne, Kind::kSprite, {}},
       {"Plants/darkcliff03b", kOne, Kind::kSprite, {}},
-      {"Plants/coral", numbered(14), Kind::kSprite, {}},
-      {"Plants/cliff0", numbered(5), Kind::kSprite, {}},
+      {"Plants/coral", Numbered(14), Kind::kSprite, {}},
+      {"Plants/cliff0", Numbered(5), Kind::kSprite, {}},
       {"Artifacts/castle", kOne, Kind::kSprite, {}},
       {"Artifacts/Anchor", kOne, Kind::kSprite, {}},
       {"Artifacts/City", kOne, Kind::kSprite, {}},
@@ -115,30 +115,30 @@ struct File {
   Limits limits;
 };
 
-std::vector<File> expected_files() {
+std::vector<File> ExpectedFiles() {
   std::vector<File> out;
-  for (const Expected& e : expected())
+  for (const Expected& e : ExpectedTable())
     for (const std::string& s : e.suffixes) out.push_back({e.stem + s + ".bmp", e.kind, e.limits});
   return out;
 }
 
-std::vector<std::uint8_t> bytes_of(const fs::path& p) {
+std::vector<std::uint8_t> BytesOf(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
          (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
-std::uint16_t le16(const std::vector<std::uint8_t>& b, std::size_t at) {
+std::uint16_t Le16(const std::vector<std::uint8_t>& b, std::size_t at) {
   return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-Surface load_sdl(const fs::path& p) { return {SDL_LoadBMP(p.c_str()), SDL_FreeSurface}; }
+Surface LoadSdl(const fs::path& p) { return {SDL_LoadBMP(p.c_str()), SDL_FreeSurface}; }
 
-std::uint8_t sdl_alpha(SDL_Surface* s, int x, int y) {
+std::uint8_t SdlAlpha(SDL_Surface* s, int x, int y) {
   SDL_LockSurface(s);
   std::uint32_t pixel = *reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
                                                           y * s->pitch + x * 4);
@@ -148,7 +148,7 @@ std::uint8_t sdl_alpha(SDL_Surface* s, int x, int y) {
   return a;
 }
 
-int clear_border(const QImage& img) {
+int ClearBorder(const QImage& img) {
   int margin = std::min(img.width(), img.height());
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x)
@@ -157,14 +157,14 @@ int clear_border(const QImage& img) {
   return margin;
 }
 
-double covered_share(const QImage& img) {
+double CoveredShare(const QImage& img) {
   int covered = 0;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) covered += qAlpha(img.pixel(x, y)) != 0;
   return static_cast<double>(covered) / (img.width() * img.height());
 }
 
-int distinct_colours(const QImage& img) {
+int DistinctColours(const QImage& img) {
   std::vector<QRgb> seen;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) seen.push_back(img.pixel(x, y));
@@ -178,24 +178,24 @@ TEST_P(EveryFile, LoadsWithSdlAndQtAtItsSize) {
   const File& f = GetParam();
   fs::path path = kStage / f.path;
   ASSERT_TRUE(fs::exists(path)) << path;
-  Surface sdl = load_sdl(path);
+  Surface sdl = LoadSdl(path);
   ASSERT_TRUE(sdl) << SDL_GetError();
   QImage qt(QString::fromStdString(path.string()));
   ASSERT_FALSE(qt.isNull());
   EXPECT_EQ(sdl->w, qt.width());
   EXPECT_EQ(sdl->h, qt.height());
   const Limits& l = f.limits;
-  if (l.min_w) {
-    EXPECT_GE(qt.width(), l.min_w);
+  if (l.minW) {
+    EXPECT_GE(qt.width(), l.minW);
   }
-  if (l.max_w) {
-    EXPECT_LE(qt.width(), l.max_w);
+  if (l.maxW) {
+    EXPECT_LE(qt.width(), l.maxW);
   }
-  if (l.min_h) {
-    EXPECT_GE(qt.height(), l.min_h);
+  if (l.minH) {
+    EXPECT_GE(qt.height(), l.minH);
   }
-  if (l.max_h) {
-    EXPECT_LE(qt.height(), l.max_h);
+  if (l.maxH) {
+    EXPECT_LE(qt.height(), l.maxH);
   }
 
   switch (f.kind) {
@@ -207,10 +207,10 @@ TEST_P(EveryFile, LoadsWithSdlAndQtAtItsSize) {
       if (f.kind == Kind::kSprite) {
         for (auto [x, y] :
              {std::pair{0, 0}, {sdl->w - 1, 0}, {0, sdl->h - 1}, {sdl->w - 1, sdl->h - 1}}) {
-          EXPECT_EQ(sdl_alpha(sdl.get(), x, y), 0) << "corner " << x << "," << y;
+          EXPECT_EQ(SdlAlpha(sdl.get(), x, y), 0) << "corner " << x << "," << y;
         }
-        EXPECT_GE(clear_border(qt), 2) << "drawing reaches the picture's edge";
-        EXPECT_GT(covered_share(qt), 0.05) << "the picture is (nearly) empty";
+        EXPECT_GE(ClearBorder(qt), 2) << "drawing reaches the picture's edge";
+        EXPECT_GT(CoveredShare(qt), 0.05) << "the picture is (nearly) empty";
       }
       break;
     }
@@ -225,10 +225,10 @@ TEST_P(EveryFile, LoadsWithSdlAndQtAtItsSize) {
       EXPECT_EQ(sdl->format->palette->ncolors, 256);
       EXPECT_EQ(qt.format(), QImage::Format_Indexed8);
       EXPECT_EQ(qt.colorCount(), 256);
-      std::vector<std::uint8_t> b = bytes_of(path);
-      EXPECT_EQ(le16(b, 28), 8);
-      EXPECT_EQ(le32(b, 46), 256u);
-      EXPECT_GT(distinct_colours(qt), 128) << "the preview is no picture of a scene";
+      std::vector<std::uint8_t> b = BytesOf(path);
+      EXPECT_EQ(Le16(b, 28), 8);
+      EXPECT_EQ(Le32(b, 46), 256u);
+      EXPECT_GT(DistinctColours(qt), 128) << "the preview is no picture of a scene";
       break;
     }
   }
@@ -236,7 +236,7 @@ TEST_P(EveryFile, LoadsWithSdlAndQtAtItsSize) {
 
 void PrintTo(const File& f, std::ostream* os) { *os << f.path; }
 
-INSTANTIATE_TEST_SUITE_P(Art, EveryFile, ::testing::ValuesIn(expected_files()),
+INSTANTIATE_TEST_SUITE_P(Art, EveryFile, ::testing::ValuesIn(ExpectedFiles()),
                          [](const auto& info) {
                            std::string name = info.param.path;
                            for (char& c : name)
@@ -244,11 +244,11 @@ INSTANTIATE_TEST_SUITE_P(Art, EveryFile, ::testing::ValuesIn(expected_files()),
                            return name;
                          });
 
-QImage load_qt(const std::string& relative) {
+QImage LoadQt(const std::string& relative) {
   return QImage(QString::fromStdString((kStage / relative).string()));
 }
 
-double difference(const QImage& a, const QImage& b) {
+double Difference(const QImage& a, const QImage& b) {
   double sum = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
@@ -260,30 +260,30 @@ double difference(const QImage& a, const QImage& b) {
 // all share one size, and the two ends lie far apart, much farther than the eased first and
 // last steps (a full cycle drawn into 1 … N would bring picture N back next to picture 1).
 TEST(CreatureStroke, PicturesFormOneHalfStroke) {
-  for (const Expected& e : expected()) {
+  for (const Expected& e : ExpectedTable()) {
     if (e.stem.rfind("fish/", 0) != 0 || e.suffixes.size() < 8) continue;
     std::vector<QImage> frames;
-    for (const std::string& s : e.suffixes) frames.push_back(load_qt(e.stem + s + ".bmp"));
+    for (const std::string& s : e.suffixes) frames.push_back(LoadQt(e.stem + s + ".bmp"));
     for (std::size_t i = 1; i < frames.size(); ++i) {
       ASSERT_EQ(frames[i].size(), frames[0].size()) << e.stem << e.suffixes[i];
-      EXPECT_GT(difference(frames[i], frames[i - 1]), 0)
+      EXPECT_GT(Difference(frames[i], frames[i - 1]), 0)
           << e.stem << e.suffixes[i] << " repeats the one before";
     }
-    double ends = difference(frames.front(), frames.back());
-    EXPECT_GT(ends, 2 * difference(frames[0], frames[1])) << e.stem;
-    EXPECT_GT(ends, 2 * difference(frames.back(), frames[frames.size() - 2])) << e.stem;
+    double ends = Difference(frames.front(), frames.back());
+    EXPECT_GT(ends, 2 * Difference(frames[0], frames[1])) << e.stem;
+    EXPECT_GT(ends, 2 * Difference(frames.back(), frames[frames.size() - 2])) << e.stem;
   }
 }
 
 TEST(DarkFish, ThreeTailPositionsOfOneSize) {
   for (int k = 1; k <= 5; ++k) {
     std::string stem = "fish/DarkFish" + std::to_string(k);
-    QImage a = load_qt(stem + "a.bmp"), b = load_qt(stem + "b.bmp"), c = load_qt(stem + "c.bmp");
+    QImage a = LoadQt(stem + "a.bmp"), b = LoadQt(stem + "b.bmp"), c = LoadQt(stem + "c.bmp");
     EXPECT_EQ(a.size(), b.size());
     EXPECT_EQ(a.size(), c.size());
-    EXPECT_GT(difference(a, b), 0);
-    EXPECT_GT(difference(a, c), 0);
-    EXPECT_GT(difference(b, c), 0);
+    EXPECT_GT(Difference(a, b), 0);
+    EXPECT_GT(Difference(a, c), 0);
+    EXPECT_GT(Difference(b, c), 0);
   }
 }
 
@@ -293,7 +293,7 @@ TEST(Scenery, WallsAndStripsReachTheFloorFromTheirFirstRunPlaces) {
   struct Placement {
     std::string path;
     int x, y;
-    bool spans_width;
+    bool spansWidth;
   };
   const Placement placements[] = {
       {"Bottom/brickwall.bmp", 221, 336, true},    {"Bottom/rockwall.bmp", 221, 336, true},
@@ -304,16 +304,16 @@ TEST(Scenery, WallsAndStripsReachTheFloorFromTheirFirstRunPlaces) {
       {"Bottom/bottom05.bmp", -49, 398, false},    {"Bottom/bottom06.bmp", 157, 504, false},
   };
   for (const Placement& p : placements) {
-    QImage img = load_qt(p.path);
+    QImage img = LoadQt(p.path);
     EXPECT_GE(p.y + img.height() - 2, 600) << p.path;
-    if (p.spans_width) {
+    if (p.spansWidth) {
       EXPECT_GE(p.x + img.width() - 2, 800) << p.path;
     }
   }
 }
 
 TEST(Scenery, CalendarBackingIsLightEnoughForDarkText) {
-  QImage shell = load_qt("Misc/shell.bmp");
+  QImage shell = LoadQt("Misc/shell.bmp");
   double sum = 0;
   int n = 0;
   for (int y = 0; y < shell.height(); ++y)
@@ -328,14 +328,14 @@ TEST(Scenery, CalendarBackingIsLightEnoughForDarkText) {
 }
 
 // The brightness of a picture's pixel shown over a background pixel.
-double luma_over(QRgb p, QRgb background) {
+double LumaOver(QRgb p, QRgb background) {
   const double a = qAlpha(p) / 255.0;
   const auto mixed = [&](int c, int b) { return c * a + b * (1 - a); };
   return 0.299 * mixed(qRed(p), qRed(background)) + 0.587 * mixed(qGreen(p), qGreen(background)) +
          0.114 * mixed(qBlue(p), qBlue(background));
 }
 
-double luma_of(QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); }
+double LumaOf(QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); }
 
 const char* const kBubbles[] = {"Misc/b2x2.bmp", "Misc/b4x4.bmp", "Misc/b6x6.bmp", "Misc/BB1.bmp"};
 
@@ -343,14 +343,14 @@ const char* const kBubbles[] = {"Misc/b2x2.bmp", "Misc/b4x4.bmp", "Misc/b6x6.bmp
 // pixels is brighter than mid grey, and its glint nearly white.
 TEST(Bubbles, ShowALitRimAndAGlintOnBlack) {
   for (const char* path : kBubbles) {
-    QImage bubble = load_qt(path);
+    QImage bubble = LoadQt(path);
     int shown = 0, lit = 0;
     double brightest = 0;
     for (int y = 0; y < bubble.height(); ++y)
       for (int x = 0; x < bubble.width(); ++x) {
         const QRgb p = bubble.pixel(x, y);
         if (qAlpha(p) == 0) continue;
-        const double luma = luma_over(p, qRgb(0, 0, 0));
+        const double luma = LumaOver(p, qRgb(0, 0, 0));
         ++shown;
         lit += luma >= 128;
         brightest = std::max(brightest, luma);
@@ -368,7 +368,7 @@ TEST(Bubbles, StandOutFromEveryWaterPictureAlongTheStreams) {
     QImage water(QString::fromStdString(entry.path().string()));
     ASSERT_FALSE(water.isNull()) << entry.path();
     for (const char* path : kBubbles) {
-      QImage bubble = load_qt(path);
+      QImage bubble = LoadQt(path);
       double weakest = 1;
       for (int top = 0; top + bubble.height() <= water.height(); top += 5)
         for (int left = 50; left <= 65; left += 5) {
@@ -379,7 +379,7 @@ TEST(Bubbles, StandOutFromEveryWaterPictureAlongTheStreams) {
               if (qAlpha(p) == 0) continue;
               const QRgb under = water.pixel(left + x, top + y);
               ++shown;
-              standing += std::fabs(luma_over(p, under) - luma_of(under)) >= 32;
+              standing += std::fabs(LumaOver(p, under) - LumaOf(under)) >= 32;
             }
           weakest = std::min(weakest, static_cast<double>(standing) / shown);
         }
@@ -391,7 +391,7 @@ TEST(Bubbles, StandOutFromEveryWaterPictureAlongTheStreams) {
 TEST(Water, AtLeastFourOpaqueBackgroundsOfScreenSize) {
   int count = 0;
   for (const auto& entry : fs::directory_iterator(kStage / "water")) {
-    Surface s = load_sdl(entry.path());
+    Surface s = LoadSdl(entry.path());
     ASSERT_TRUE(s) << entry.path();
     EXPECT_EQ(s->w, 800);
     EXPECT_EQ(s->h, 600);
@@ -402,7 +402,7 @@ TEST(Water, AtLeastFourOpaqueBackgroundsOfScreenSize) {
 }
 
 TEST(Icon, LoadsWithQt) {
-  QImage icon = load_qt("Misc/icon.png");
+  QImage icon = LoadQt("Misc/icon.png");
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.width(), icon.height());
   EXPECT_TRUE(icon.hasAlphaChannel());
@@ -427,16 +427,16 @@ TEST_F(Sound, BubblesLoopLoadsAndJoinsWithoutAJump) {
   EXPECT_GT(chunk->alen, 0u);
   Mix_FreeChunk(chunk);
 
-  std::vector<std::uint8_t> b = bytes_of(path);
+  std::vector<std::uint8_t> b = BytesOf(path);
   ASSERT_GE(b.size(), 44u);
   ASSERT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
   ASSERT_EQ(std::string(b.begin() + 12, b.begin() + 16), "fmt ");
-  EXPECT_EQ(le16(b, 20), 1) << "PCM";
-  int channels = le16(b, 22);
-  std::uint32_t rate = le32(b, 24);
-  EXPECT_EQ(le16(b, 34), 16);
+  EXPECT_EQ(Le16(b, 20), 1) << "PCM";
+  int channels = Le16(b, 22);
+  std::uint32_t rate = Le32(b, 24);
+  EXPECT_EQ(Le16(b, 34), 16);
   ASSERT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
-  std::uint32_t data = le32(b, 40);
+  std::uint32_t data = Le32(b, 40);
   ASSERT_EQ(b.size(), 44u + data);
   double seconds = static_cast<double>(data) / (rate * channels * 2);
   EXPECT_GE(seconds, 5.0);
@@ -444,12 +444,12 @@ TEST_F(Sound, BubblesLoopLoadsAndJoinsWithoutAJump) {
 
   std::vector<int> samples;
   for (std::size_t i = 44; i + 1 < b.size(); i += 2 * channels)
-    samples.push_back(static_cast<std::int16_t>(le16(b, i)));
-  int largest_step = 0;
+    samples.push_back(static_cast<std::int16_t>(Le16(b, i)));
+  int largestStep = 0;
   for (std::size_t i = 1; i < samples.size(); ++i)
-    largest_step = std::max(largest_step, std::abs(samples[i] - samples[i - 1]));
+    largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
   int wrap = std::abs(samples.front() - samples.back());
-  EXPECT_LE(wrap, largest_step) << "the loop's end jumps more than any step inside it";
+  EXPECT_LE(wrap, largestStep) << "the loop's end jumps more than any step inside it";
   EXPECT_LT(wrap, 1500) << "a click where the loop starts over";
   EXPECT_LT(std::abs(samples.front()), 600) << "playback would begin with a click";
 }
@@ -468,8 +468,8 @@ TEST(Generator, TwoRunsWriteIdenticalFiles) {
   std::vector<fs::path> files;
   for (const auto& e : fs::recursive_directory_iterator(runs[0]))
     if (e.is_regular_file()) files.push_back(fs::relative(e.path(), runs[0]));
-  EXPECT_GT(files.size(), expected_files().size());
-  for (const fs::path& f : files) EXPECT_EQ(bytes_of(runs[0] / f), bytes_of(runs[1] / f)) << f;
+  EXPECT_GT(files.size(), ExpectedFiles().size());
+  for (const fs::path& f : files) EXPECT_EQ(BytesOf(runs[0] / f), BytesOf(runs[1] / f)) << f;
   std::size_t second = 0;
   for (const auto& e : fs::recursive_directory_iterator(runs[1])) second += e.is_regular_file();
   EXPECT_EQ(second, files.size());

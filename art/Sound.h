@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-namespace art {
+namespace corv::art {
 
 inline constexpr int kSoundRate = 44100;
 inline constexpr double kSoundSeconds = 8.0;
 
 // One loop of the sound: periodic, so its end runs into its start without a click.
-std::vector<std::int16_t> bubbling_loop();
+std::vector<std::int16_t> BubblingLoop();
 
-}  // namespace art
+}  // namespace corv::art

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace art {
+namespace corv::art {
 
 struct Image {
   int width = 0;
@@ -15,31 +15,31 @@ struct Image {
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, 0) {}
-  std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 // Copies a finished cairo image surface (ARGB32) into an Image.
-Image from_surface(cairo_surface_t* surface);
+Image FromSurface(cairo_surface_t* surface);
 
 // A cairo surface that paints the pixels of an Image; the Image must outlive it.
-cairo_surface_t* as_surface(Image& image);
+cairo_surface_t* AsSurface(Image& image);
 
 // Shifts each column vertically by a displacement that grows towards the rear (left) of a
-// right-facing body: zero from x_start on, a quadratic bend down to x_pivot, and a straight
+// right-facing body: zero from xStart on, a quadratic bend down to xPivot, and a straight
 // continuation with slope tan(angle) behind the pivot, so the tail swings about the pivot.
-Image bend_rear(const Image& src, double x_start, double x_pivot, double angle);
+Image BendRear(const Image& src, double xStart, double xPivot, double angle);
 
-Image mirrored(const Image& src);
+Image Mirrored(const Image& src);
 
 // Blends every pixel towards a colour (the water) keeping its alpha.
-void tint(Image& image, double r, double g, double b, double amount);
+void Tint(Image& image, double r, double g, double b, double amount);
 
 // Multiplies the colour by a brightness that follows fractal noise: stone and sand grain.
-void grain(Image& image, double scale, double amount, std::uint32_t seed);
+void Grain(Image& image, double scale, double amount, std::uint32_t seed);
 
 // Box-filtered downscale (for thumbnails and the preview picture).
-Image downscaled(const Image& src, int w, int h);
+Image Downscaled(const Image& src, int w, int h);
 
 // Room drawn around every sprite before it is fitted into its size.
 inline constexpr int kPad = 24;
@@ -49,20 +49,20 @@ inline constexpr int kMargin = 2;
 struct Box {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive; empty when x1 <= x0
 };
-Box content_box(const Image& image);
-Box united(Box a, Box b);
+Box ContentBox(const Image& image);
+Box United(Box a, Box b);
 
 // How a picture drawn with kPad around it goes into w x h with `margin` clear pixels:
 // unchanged where it fits, otherwise moved by whole pixels and, only if it must, scaled down.
 struct Fit {
-  double scale = 1, from_x = 0, from_y = 0, to_x = 0, to_y = 0;
+  double scale = 1, fromX = 0, fromY = 0, toX = 0, toY = 0;
 };
-Fit fit_for(Box content, int w, int h, int margin);
-Image apply_fit(const Image& padded, const Fit& fit, int w, int h);
-Image fitted(const Image& padded, int w, int h, int margin);
+Fit FitFor(Box content, int w, int h, int margin);
+Image ApplyFit(const Image& padded, const Fit& fit, int w, int h);
+Image Fitted(const Image& padded, int w, int h, int margin);
 
 // Lowest alpha-free border thickness: the number of fully transparent rows/columns on the
 // tightest side (a picture with opaque pixels touching its edge gives 0).
-int clear_margin(const Image& image);
+int ClearMargin(const Image& image);
 
-}  // namespace art
+}  // namespace corv::art

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "image.hpp"
+#include "art/Image.h"
 
-namespace art {
+namespace corv::art {
 
 struct Scenery {
   std::string path;  // relative to the install folder
@@ -15,12 +15,12 @@ struct Scenery {
   std::function<Image(int w, int h)> draw;
 };
 
-const std::vector<Scenery>& walls_and_bottoms();
-const std::vector<Scenery>& plants();
-const std::vector<Scenery>& artifacts();
+const std::vector<Scenery>& WallsAndBottoms();
+const std::vector<Scenery>& Plants();
+const std::vector<Scenery>& Artifacts();
 
 // Shared finishing of scenery: stone grain, algae on the upward faces, and the water's tint.
-void weather(Image& image, double algae, std::uint32_t seed);
-void sink_into_water(Image& image, double depth);
+void Weather(Image& image, double algae, std::uint32_t seed);
+void SinkIntoWater(Image& image, double depth);
 
-}  // namespace art
+}  // namespace corv::art

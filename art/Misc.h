@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "image.hpp"
+#include "art/Image.h"
 
-namespace art {
+namespace corv::art {
 
 // A round translucent bubble of size x size pixels: a rim lit on the upper left and deep on the
 // lower right, and a glint.
-Image bubble(int size);
+Image Bubble(int size);
 
 inline constexpr int kBigBubble = 32;
 inline constexpr int kShellWidth = 70;
 inline constexpr int kShellHeight = 86;
 
 // The pale backing of the calendar: the day, weekday, time and month are drawn on it.
-Image calendar_shell();
+Image CalendarShell();
 
-Image window_icon(const Image& fish);
+Image WindowIcon(const Image& fish);
 
 struct WaterMood {
   std::string file;
@@ -30,9 +30,9 @@ struct WaterMood {
   std::uint32_t seed;
 };
 
-const std::vector<WaterMood>& water_moods();
+const std::vector<WaterMood>& WaterMoods();
 inline constexpr int kScreenWidth = 800;
 inline constexpr int kScreenHeight = 600;
-Image water_picture(const WaterMood& mood);
+Image WaterPicture(const WaterMood& mood);
 
-}  // namespace art
+}  // namespace corv::art

@@ -13,13 +13,14 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue.hpp"
-#include "files.hpp"
-#include "sheets.hpp"
-#include "sound.hpp"
+#include "art/Catalogue.h"
+#include "art/Files.h"
+#include "art/Sheets.h"
+#include "art/Sound.h"
 
 namespace {
 
+namespace art = corv::art;
 namespace fs = std::filesystem;
 using art::Format;
 
@@ -28,7 +29,7 @@ struct Options {
   fs::path sheets;
 };
 
-Options parse(int argc, char** argv) {
+Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string flag = argv[i];
@@ -46,28 +47,28 @@ Options parse(int argc, char** argv) {
 }
 
 // A sprite that reaches its border would show a cut edge on screen: the build fails on it.
-void check_margin(const art::Picture& p, const art::Image& image) {
-  int margin = art::clear_margin(image);
+void CheckMargin(const art::Picture& p, const art::Image& image) {
+  int margin = art::ClearMargin(image);
   if (margin < art::kMargin)
     throw std::runtime_error(p.path + " has only " + std::to_string(margin) +
                              " clear pixels at its border");
 }
 
-void store(const fs::path& out, const art::Picture& p, art::Image& image) {
+void Store(const fs::path& out, const art::Picture& p, art::Image& image) {
   fs::path file = out / p.path;
   switch (p.format) {
     case Format::kSprite:
-      art::write_bmp32(file, image);
-      check_margin(p, image);
+      art::WriteBmp32(file, image);
+      CheckMargin(p, image);
       break;
     case Format::kTinySprite:
-      art::write_bmp32(file, image);
+      art::WriteBmp32(file, image);
       break;
     case Format::kWater:
-      art::write_bmp24(file, image);
+      art::WriteBmp24(file, image);
       break;
     case Format::kPng:
-      art::write_png(file, image);
+      art::WritePng(file, image);
       break;
   }
 }
@@ -78,18 +79,18 @@ struct Rendered {
   std::vector<std::string> failures;
 };
 
-Rendered render_all(const fs::path& out, const std::vector<art::Picture>& pictures) {
+Rendered RenderAll(const fs::path& out, const std::vector<art::Picture>& pictures) {
   std::vector<art::Image> images(pictures.size());
   std::atomic<std::size_t> next{0};
-  std::mutex failure_lock;
+  std::mutex failureLock;
   std::vector<std::string> failures;
   auto worker = [&] {
     for (std::size_t i = next++; i < pictures.size(); i = next++) {
       try {
         images[i] = pictures[i].render();
-        store(out, pictures[i], images[i]);
+        Store(out, pictures[i], images[i]);
       } catch (const std::exception& e) {
-        std::lock_guard lock(failure_lock);
+        std::lock_guard lock(failureLock);
         failures.push_back(e.what());
       }
     }
@@ -108,30 +109,31 @@ Rendered render_all(const fs::path& out, const std::vector<art::Picture>& pictur
 
 int main(int argc, char** argv) {
   try {
-    Options options = parse(argc, argv);
-    std::exception_ptr sound_failure;
-    std::vector<art::Picture> pictures = art::catalogue();
+    Options options = Parse(argc, argv);
+    std::exception_ptr soundFailure;
+    std::vector<art::Picture> pictures = art::Catalogue();
+    art::CheckScenePictures(pictures);
     Rendered rendered;
     {
       std::jthread sound([&] {
         try {
-          art::write_wav(options.out / "bubbles1.wav", art::bubbling_loop(), art::kSoundRate);
+          art::WriteWav(options.out / "bubbles1.wav", art::BubblingLoop(), art::kSoundRate);
         } catch (...) {
-          sound_failure = std::current_exception();
+          soundFailure = std::current_exception();
         }
       });
-      rendered = render_all(options.out, pictures);
+      rendered = RenderAll(options.out, pictures);
     }
-    if (sound_failure) std::rethrow_exception(sound_failure);
+    if (soundFailure) std::rethrow_exception(soundFailure);
     art::Library& library = rendered.library;
-    art::write_bmp8(options.out / "Misc/preview.bmp", art::quantised(art::preview_still(library)));
+    art::WriteBmp8(options.out / "Misc/preview.bmp", art::Quantised(art::PreviewStill(library)));
     if (!options.sheets.empty()) {
-      art::Image scene = art::first_run_scene(library, false);
-      art::write_png(options.sheets / "scene.png", scene);
+      art::Image scene = art::FirstRunScene(library, false);
+      art::WritePng(options.sheets / "scene.png", scene);
       std::vector<std::string> order;
       for (const art::Picture& p : pictures) order.push_back(p.path);
-      art::Image sheet = art::contact_sheet(library, order);
-      art::write_png(options.sheets / "contact.png", sheet);
+      art::Image sheet = art::ContactSheet(library, order);
+      art::WritePng(options.sheets / "contact.png", sheet);
     }
     for (const std::string& f : rendered.failures) std::cerr << "corvellanth-art: " << f << "\n";
     if (!rendered.failures.empty()) return 1;
