@@ -1,21 +1,26 @@
 #include "help/HelpWindow.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -24,7 +29,7 @@
 #include "help/HelpLayout.h"
 #include "help/HelpTopics.h"
 #include "help/RtfReader.h"
-#include "help/Windows1252.h"
+#include "help/TopicReading.h"
 
 namespace corv::help {
 
@@ -35,20 +40,30 @@ constexpr const char* kHeading = "HELP TOPICS";
 constexpr double kHeadingPoints = 14.25;
 constexpr double kTwipsPerInch = 1440.0;
 
-// A topic's first part fills the view's first pages; a long topic reads the rest a part at a
-// time while the window stays free for the user.
-constexpr std::size_t kFirstPartParagraphs = 120;
-constexpr std::size_t kPartParagraphs = 400;
+// A topic is read a part of this much work (TopicReading) at a time: the first fills the view's
+// first pages at once, a long topic reads the rest while the window stays free for the user.
+constexpr std::size_t kPartWork = 32 * 1024;
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The whole file, or nothing when it does not exist or cannot be read. Opening for reading
-// never creates a file.
+// The whole file, or nothing when it does not exist, cannot be read or is not an ordinary file:
+// a fifo would keep the window waiting in its opening and a device may never end. Opening for
+// reading never creates a file, and without blocking it never waits for a fifo's writer.
 std::optional<QByteArray> ReadWholeFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   return bytes;
@@ -73,6 +88,29 @@ class TreeLineStyle : public QProxyStyle {
   std::unique_ptr<QStyle> lines_;
 };
 
+// The topic tree. A node that the keyboard makes current, or Return or Space on the current
+// node, shows its topic as a click does: the highlighted node and the shown topic never differ.
+class TopicTree : public QTreeWidget {
+ public:
+  TopicTree(QWidget* parent, std::function<void(QTreeWidgetItem*)> choose)
+      : QTreeWidget(parent), choose_(std::move(choose)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem* now = currentItem();
+    if (now && (now != before || IsChoosingKey(event->key()))) choose_(now);
+  }
+
+ private:
+  static bool IsChoosingKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  }
+
+  std::function<void(QTreeWidgetItem*)> choose_;
+};
+
 }  // namespace
 
 HelpWindow::HelpWindow(QString topicFolder, QWidget* parent)
@@ -91,7 +129,7 @@ HelpWindow::~HelpWindow() { StopReading(); }
 void HelpWindow::CreateControls() {
   resize(Pixels(kDesignClientWidth), Pixels(kDesignClientHeight));
 
-  treeView1_ = new QTreeWidget(this);
+  treeView1_ = new TopicTree(this, [this](QTreeWidgetItem* node) { TreeView1_NodeClick(node); });
   treeView1_->setGeometry(Pixels(kTreeView1Rect.left), Pixels(kTreeView1Rect.top),
                           Pixels(kTreeView1Rect.width), Pixels(kTreeView1Rect.height));
   treeView1_->setHeaderHidden(true);
@@ -175,66 +213,48 @@ void HelpWindow::ShowTopicFile(const QString& path) {
     ShowPlainText(QString());
     return;
   }
-  const std::string_view content(bytes->constData(), static_cast<std::size_t>(bytes->size()));
-  if (!IsRichText(content)) {
-    ShowPlainText(DecodeWindows1252(content));
-    return;
-  }
-  // The topic is read into a document of its own and then shown: a document read into the
-  // view would be laid out whole at once, where a new one is laid out as it is seen.
-  readingDocument_ = new QTextDocument(this);
-  readingDocument_->setDefaultFont(richTextBox1_->document()->defaultFont());
-  reading_ =
-      std::make_unique<RtfReading>(bytes->toStdString(), *readingDocument_,
-                                   RtfReadOptions{.pixelsPerTwip = DotsPerInch() / kTwipsPerInch});
-  if (reading_->Continue(kFirstPartParagraphs)) {
-    FinishReading(0);
-    return;
-  }
-  // Until the whole topic is read the view shows a copy of its beginning.
-  ShowDocument(readingDocument_->clone(this));
-  richTextBox1_->verticalScrollBar()->setValue(0);
-  readingTimer_->start();
+  // The view shows the topic's document from its first part on and lays out each part as it
+  // comes in, so that no part keeps the window long.
+  QTextDocument* document = NewDocument();
+  ShowDocument(document);
+  reading_ = ReadTopic(bytes->toStdString(), *document,
+                       RtfReadOptions{.pixelsPerTwip = DotsPerInch() / kTwipsPerInch});
+  ReadNextPart();
 }
 
 void HelpWindow::ReadNextPart() {
   if (!reading_) return;
-  if (reading_->Continue(kPartParagraphs)) {
-    FinishReading(richTextBox1_->verticalScrollBar()->value());
+  if (reading_->Continue(kPartWork)) {
+    reading_.reset();
   } else {
     readingTimer_->start();
   }
 }
 
-// The whole topic is shown, scrolled as far as `scrolled`: where the reader had scrolled its
-// beginning to.
-void HelpWindow::FinishReading(int scrolled) {
-  reading_.reset();
-  QTextDocument* whole = std::exchange(readingDocument_, nullptr);
-  ShowDocument(whole);
-  richTextBox1_->moveCursor(QTextCursor::Start);
-  richTextBox1_->verticalScrollBar()->setValue(scrolled);
-}
-
 void HelpWindow::StopReading() {
   if (readingTimer_) readingTimer_->stop();
   reading_.reset();
-  delete std::exchange(readingDocument_, nullptr);
 }
 
-// The view shows `document` from now on; the topic document it showed before is let go.
+// Each topic gets a document of its own, which the window lets go once another replaces it:
+// far quicker than emptying a long one, and nothing of its formatting stays behind.
+QTextDocument* HelpWindow::NewDocument() {
+  auto* document = new QTextDocument(this);
+  document->setDefaultFont(richTextBox1_->document()->defaultFont());
+  return document;
+}
+
 void HelpWindow::ShowDocument(QTextDocument* document) {
   QTextDocument* previous = std::exchange(shownDocument_, document);
   richTextBox1_->setDocument(document);
+  richTextBox1_->verticalScrollBar()->setValue(0);
   delete previous;
 }
 
 void HelpWindow::ShowPlainText(const QString& text) {
-  // Plain text takes none of the formatting the previous topic left at the cursor.
-  richTextBox1_->clear();
-  richTextBox1_->setCurrentCharFormat(QTextCharFormat());
-  richTextBox1_->setPlainText(text);
-  richTextBox1_->verticalScrollBar()->setValue(0);
+  QTextDocument* document = NewDocument();
+  document->setPlainText(text);
+  ShowDocument(document);
 }
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {
@@ -244,17 +264,36 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
 
 void HelpWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!centred_) {
-    centred_ = true;
-    CentreOnScreen();
-  }
+  if (placement_ != Placement::NotYet) return;
+  placement_ = Placement::UntilExposed;
+  windowHandle()->installEventFilter(this);
+  PlaceOnScreen();
 }
 
-void HelpWindow::CentreOnScreen() {
+// A window manager frames the window when it first comes on the screen, and only then is the
+// frame's size known: the window is placed when first shown, with the frame it has then, and
+// once more when it is first on the screen; then it is left to the user.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose &&
+      placement_ == Placement::UntilExposed) {
+    placement_ = Placement::Done;
+    windowHandle()->removeEventFilter(this);
+    PlaceOnScreen();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The load's outer width, its frame included, and the design height inside the frame, centred
+// on the screen.
+void HelpWindow::PlaceOnScreen() {
+  const QMargins frame = windowHandle()->frameMargins();
+  const int outerWidth = Pixels(kOuterWidthAtLoad);
+  const QSize client(outerWidth - frame.left() - frame.right(), height());
+  const QSize outer = client.grownBy(frame);
   const QRect area = screen()->availableGeometry();
-  const QSize outer = frameGeometry().size();
-  move(area.left() + (area.width() - outer.width()) / 2,
-       area.top() + (area.height() - outer.height()) / 2);
+  const QPoint corner(area.left() + (area.width() - outer.width()) / 2,
+                      area.top() + (area.height() - outer.height()) / 2);
+  setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), client));
 }
 
 double HelpWindow::DotsPerInch() const { return logicalDpiX(); }

@@ -13,7 +13,7 @@ class QTreeWidgetItem;
 
 namespace corv::help {
 
-class RtfReading;
+class TopicReading;
 
 // The help window: the topic tree on the left, the topic's document on the right and the
 // heading above the tree. Its topic files are read from `topicFolder`.
@@ -33,17 +33,18 @@ class HelpWindow : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
   void AddTopicNodes();
   void SetOuterWidth(int twips);
-  void CentreOnScreen();
+  void PlaceOnScreen();
   void ShowTopicFile(const QString& path);
   void ShowPlainText(const QString& text);
+  QTextDocument* NewDocument();
   void ShowDocument(QTextDocument* document);
   void ReadNextPart();
-  void FinishReading(int scrolled);
   void StopReading();
   double DotsPerInch() const;
   int Pixels(int twips) const;
@@ -53,12 +54,12 @@ class HelpWindow : public QWidget {
   QLabel* label1_ = nullptr;
   QTreeWidget* treeView1_ = nullptr;
   QTextEdit* richTextBox1_ = nullptr;
-  bool centred_ = false;
+  // Placed when first shown and again when first on the screen (PlaceOnScreen).
+  enum class Placement { NotYet, UntilExposed, Done };
+  Placement placement_ = Placement::NotYet;
 
-  // A topic being read: its document is shown once it is whole. The view shows topic
-  // documents of the window's own, and the one it shows is let go when another replaces it.
-  std::unique_ptr<RtfReading> reading_;
-  QTextDocument* readingDocument_ = nullptr;
+  // The topic being read into the document the view shows, a document of the window's own.
+  std::unique_ptr<TopicReading> reading_;
   QTextDocument* shownDocument_ = nullptr;
   QTimer* readingTimer_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "help/ParagraphBreak.h"
 #include "help/Windows1252.h"
 
 namespace corv::help {
@@ -296,16 +297,13 @@ class RtfParser {
     stack_.push_back(GroupState{});
   }
 
-  // Reads on until `paragraphs` more paragraphs are in the document or the document has
-  // ended; true once it has. One edit block for each part: the document is told of the
-  // change once.
-  bool Read(std::size_t paragraphs) {
+  // Reads on for about `work` more work (TopicReading) or until the document has ended; true
+  // once it has. One edit block for each part: the document is told of the change once.
+  bool Read(std::size_t work) {
     if (done_) return true;
     cursor_.beginEditBlock();
-    const std::size_t goal = paragraphs > std::numeric_limits<std::size_t>::max() - emitted_
-                                 ? std::numeric_limits<std::size_t>::max()
-                                 : emitted_ + paragraphs;
-    while (pos_ < bytes_.size() && !finished_ && emitted_ < goal) Step();
+    const std::size_t goal = WorkGoal(Work(), work);
+    while (pos_ < bytes_.size() && !finished_ && Work() < goal) Step();
     if (pos_ >= bytes_.size() || finished_) {
       Finish();
       done_ = true;
@@ -316,6 +314,8 @@ class RtfParser {
 
  private:
   GroupState& State() { return stack_.back(); }
+
+  std::size_t Work() const { return pos_ + linesAndRuns_ * kWorkPerLineOrRun; }
 
   void Step() {
     const auto c = static_cast<unsigned char>(bytes_[pos_++]);
@@ -558,6 +558,7 @@ class RtfParser {
         break;
       case Word::Line:
         Char(kLineSeparator);
+        ++linesAndRuns_;
         break;
       case Word::Tab:
       case Word::Cell:
@@ -726,14 +727,30 @@ class RtfParser {
     Put(IsLowSurrogate(c) ? kReplacement : c);
   }
 
+  // A full paragraph is broken only once more text comes: a paragraph that just fills it
+  // stays whole, and where a line ends when it is full, the break takes the line separator's
+  // place.
   void Put(char16_t c) {
+    if (c == kLineSeparator && runCount_ > 0 && IsFull(State().chr)) {
+      EmitParagraph(currentPara_, true);
+      return;
+    }
+    if (paragraphChars_ >= kMaxParagraphChars) BreakParagraph();
     RunFor(State().chr).append(QChar(c));
+    ++paragraphChars_;
     currentPara_ = State().para;
+  }
+
+  // Whether text in this character state must break the paragraph being read first.
+  bool IsFull(const CharState& chr) const {
+    return paragraphChars_ >= kMaxParagraphChars ||
+           (runCount_ == kMaxParagraphRuns && !(runs_[runCount_ - 1].state == chr));
   }
 
   // The run of the paragraph being read that text in this character state goes to.
   QString& RunFor(const CharState& chr) {
     if (runCount_ == 0 || !(runs_[runCount_ - 1].state == chr)) {
+      if (runCount_ == kMaxParagraphRuns) BreakParagraph();
       if (runCount_ == runs_.size()) runs_.emplace_back();
       TextRun& run = runs_[runCount_++];
       run.text.resize(0);  // keeps the storage, unlike clear()
@@ -742,12 +759,16 @@ class RtfParser {
     return runs_[runCount_ - 1].text;
   }
 
-  // Plain text bytes up to the next byte with a meaning of its own, taken in one go. Outside
-  // 0x80 to 0x9F, Windows-1252 is Latin-1, which QString appends without a lookup.
+  // Plain text bytes up to the next byte with a meaning of its own or as many as the paragraph
+  // has room for, taken in one go. Outside 0x80 to 0x9F, Windows-1252 is Latin-1, which
+  // QString appends without a lookup.
   void TextSpan() {
+    if (paragraphChars_ >= kMaxParagraphChars) BreakParagraph();
     const std::size_t start = pos_;
+    const std::size_t end = std::min(
+        bytes_.size(), pos_ + static_cast<std::size_t>(kMaxParagraphChars - paragraphChars_));
     bool latin1 = true;
-    while (pos_ < bytes_.size()) {
+    while (pos_ < end) {
       const auto c = static_cast<unsigned char>(bytes_[pos_]);
       if (c < 0x20 || c == '\\' || c == '{' || c == '}') break;
       latin1 = latin1 && (c < 0x80 || c > 0x9F);
@@ -760,6 +781,7 @@ class RtfParser {
     } else {
       run.append(DecodeWindows1252(span));
     }
+    paragraphChars_ += static_cast<qsizetype>(span.size());
     currentPara_ = State().para;
   }
 
@@ -784,18 +806,66 @@ class RtfParser {
   void Paragraph() {
     if (State().dest != Destination::Text) return;
     ResolveSurrogate();
-    EmitParagraph(State().para);
+    EmitParagraph(State().para, false);
   }
 
   void Finish() {
     ResolveSurrogate();
-    if (runCount_ > 0) EmitParagraph(currentPara_);
+    if (runCount_ > 0) EmitParagraph(currentPara_, false);
+  }
+
+  // A paragraph grown too long to lay out quickly: its text up to a break goes into the
+  // document as a piece of the paragraph and the rest carries on. The piece takes the
+  // paragraph formatting in force now, as the text it holds did.
+  void BreakParagraph() {
+    QString text;
+    for (std::size_t i = 0; i < runCount_; ++i) text += runs_[i].text;
+    const ParagraphBreak at = FindParagraphBreak(text);
+    std::vector<TextRun> rest = SplitRunsAt(at);
+    EmitParagraph(currentPara_, true);
+    paragraphChars_ = 0;
+    for (TextRun& run : rest) {
+      paragraphChars_ += run.text.size();
+      runs_[runCount_++] = std::move(run);
+    }
+  }
+
+  // Keeps the runs' text before the break and gives what follows it.
+  std::vector<TextRun> SplitRunsAt(const ParagraphBreak& at) {
+    std::vector<TextRun> rest;
+    std::size_t kept = 0;
+    qsizetype start = 0;
+    for (std::size_t i = 0; i < runCount_; ++i) {
+      TextRun& run = runs_[i];
+      const qsizetype size = run.text.size();
+      if (start + size <= at.end) {
+        kept = i + 1;
+      } else {
+        const qsizetype from = std::clamp<qsizetype>(at.resume - start, 0, size);
+        if (from < size) rest.push_back(TextRun{run.text.mid(from), run.state});
+        if (start < at.end) {
+          run.text.truncate(at.end - start);
+          kept = i + 1;
+        }
+      }
+      start += size;
+    }
+    runCount_ = kept;
+    return rest;
   }
 
   // Each paragraph goes into the document in one block with its format: far cheaper than
-  // formatting the document's blocks after the fact.
-  void EmitParagraph(const ParaState& para) {
-    const QTextBlockFormat format = BlockFormatFor(para);
+  // formatting the document's blocks after the fact. The pieces of a broken paragraph look as
+  // the whole would: the space above it and its first line's indent go to the first piece only,
+  // the space below it to the last.
+  void EmitParagraph(const ParaState& para, bool continues) {
+    QTextBlockFormat format = BlockFormatFor(para);
+    if (continuing_) {
+      format.setTopMargin(0);
+      format.setTextIndent(0);
+    }
+    if (continues) format.setBottomMargin(0);
+    continuing_ = continues;
     if (!emittedParagraph_) {
       cursor_.setBlockFormat(format);
       emittedParagraph_ = true;
@@ -806,8 +876,8 @@ class RtfParser {
     } else {
       cursor_.insertBlock(format);
     }
+    ++linesAndRuns_;
     InsertRuns();
-    ++emitted_;
   }
 
   // Every insertion costs the document the same whatever its length, and the document joins
@@ -823,9 +893,11 @@ class RtfParser {
         text += runs_[i].text;
       }
       cursor_.insertText(text, format);
+      ++linesAndRuns_;
       lastCharFormat_ = format;
     }
     runCount_ = 0;
+    paragraphChars_ = 0;
   }
 
   const FontEntry* FontOf(const CharState& chr) const {
@@ -937,12 +1009,14 @@ class RtfParser {
   // storage for the paragraphs to come, so that a run costs no allocation.
   std::vector<TextRun> runs_;
   std::size_t runCount_ = 0;
+  qsizetype paragraphChars_ = 0;  // in the runs of the paragraph being read
+  bool continuing_ = false;       // the paragraph being read continues one broken off
   std::vector<std::pair<CharState, QTextCharFormat>> formatCache_;
   std::vector<std::pair<ParaState, QTextBlockFormat>> blockFormatCache_;
   std::optional<QTextCharFormat> lastCharFormat_;  // of the last text put in the document
   std::optional<char16_t> highSurrogate_;
   bool emittedParagraph_ = false;
-  std::size_t emitted_ = 0;  // paragraphs put in the document
+  std::size_t linesAndRuns_ = 0;  // paragraphs, line ends and runs put in the document
   bool done_ = false;
   ParaState currentPara_;
 };
@@ -965,9 +1039,9 @@ RtfReading::RtfReading(std::string bytes, QTextDocument& doc, const RtfReadOptio
 
 RtfReading::~RtfReading() = default;
 
-bool RtfReading::Continue(std::size_t paragraphs) {
+bool RtfReading::Continue(std::size_t work) {
   if (finished_) return true;
-  finished_ = parser_->Read(paragraphs);
+  finished_ = parser_->Read(work);
   if (finished_) doc_.setUndoRedoEnabled(undo_);
   return finished_;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "help/TopicReading.h"
+
 class QTextDocument;
 
 namespace corv::help {
@@ -29,22 +31,19 @@ struct RtfReadOptions {
 // \uN with its \ucN fallback. Destinations it does not show (the style sheet, document
 // information, pictures, field instructions, ignorable {\*...} groups) are skipped.
 // Any input ends in bounded time with whatever text could be read: braces that do not
-// balance, unknown or truncated control words and huge numbers are taken in their stride.
+// balance, unknown or truncated control words and huge numbers are taken in their stride. A
+// paragraph longer than the bounds of ParagraphBreak.h goes in as several.
 void ReadRtf(std::string_view bytes, QTextDocument& doc, const RtfReadOptions& options = {});
 
-// The same reading a part at a time, so that a long document can be read between other work.
-// The document is emptied at the start and takes each part as it is read; it must outlive
-// the reading. Undo stays off in the document until the reading has finished.
-class RtfReading {
+// The same reading a part at a time (see TopicReading).
+class RtfReading final : public TopicReading {
  public:
   RtfReading(std::string bytes, QTextDocument& doc, const RtfReadOptions& options = {});
-  ~RtfReading();
+  ~RtfReading() override;
   RtfReading(const RtfReading&) = delete;
   RtfReading& operator=(const RtfReading&) = delete;
 
-  // Reads on until `paragraphs` more paragraphs are in the document, or to its end; true once
-  // the whole document is in.
-  bool Continue(std::size_t paragraphs);
+  bool Continue(std::size_t work) override;
 
  private:
   std::string bytes_;

@@ -27,8 +27,8 @@ inline void StopOn(const std::string& problem) {
 // (which the fuzz runner puts in memory, so that a file per input costs little).
 inline std::filesystem::path ScratchFolder() {
   static const std::filesystem::path folder = [] {
-    std::filesystem::path made = std::filesystem::temp_directory_path() /
-                                 ("corvellanth-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::path made =
+        std::filesystem::temp_directory_path() / ("corvellanth-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(made);
     return made;
   }();

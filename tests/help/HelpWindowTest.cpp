@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QLabel>
@@ -12,13 +16,16 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "help/HelpLayout.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
+#include "help/ParagraphBreak.h"
 
 namespace corv::help {
 namespace {
@@ -115,6 +122,33 @@ TEST_F(HelpWindowTest, TheTreeComesFirstInTheTabOrderAndThenTheView) {
   EXPECT_EQ(QApplication::focusWidget(), view());
 }
 
+// Shown, and framed as the platform frames it, the window's outer width is the load's, its
+// height the design's, and it stands in the middle of the screen.
+TEST_F(HelpWindowTest, ShownTheOuterWidthIsTheLoadsAndTheWindowIsCentred) {
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  ASSERT_FALSE(window_->windowHandle()->frameMargins().isNull()) << "the platform draws no frame";
+  const double dpi = window_->logicalDpiX();
+  const QRect outer = window_->frameGeometry();
+  EXPECT_EQ(outer.width(), TwipsToPixels(kOuterWidthAtLoad, dpi));
+  EXPECT_EQ(window_->height(), TwipsToPixels(kDesignClientHeight, dpi));
+  const QRect area = window_->screen()->availableGeometry();
+  EXPECT_NEAR(outer.center().x(), area.center().x(), 1);
+  EXPECT_NEAR(outer.center().y(), area.center().y(), 1);
+}
+
+// Only the first showing places the window: later the user's size and place stay.
+TEST_F(HelpWindowTest, ShownAgainTheWindowKeepsItsSizeAndPlace) {
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  window_->setGeometry(QRect(QPoint(20, 30), QSize(600, 300)));
+  const QRect placed = window_->geometry();
+  window_->hide();
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  EXPECT_EQ(window_->geometry(), placed);
+}
+
 TEST_F(HelpWindowTest, LoadSetsTheOuterWidthAndKeepsTheDesignHeight) {
   const double dpi = window_->logicalDpiX();
   EXPECT_EQ(window_->frameGeometry().width(), TwipsToPixels(kOuterWidthAtLoad, dpi));
@@ -141,6 +175,50 @@ TEST_F(HelpWindowTest, EachTopicNodeLoadsItsFile) {
     EXPECT_EQ(first.charFormat().fontWeight(), QFont::Bold) << node.text;
   }
 }
+
+// A node made current by the keyboard, or Return or Space on the current node, shows its topic
+// as a click does; keys that leave the current node as it is show nothing new.
+struct KeyCase {
+  const char* name;
+  const char* current;  // the node made current beforehand, by no key or click
+  Qt::Key key;
+  const char* chosen;  // the current node afterwards
+  std::string view;    // what the view shows afterwards
+};
+
+class HelpWindowKeys : public HelpWindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(HelpWindowKeys, ShowTheCurrentNodesTopic) {
+  for (const TopicNode& node : TopicNodes()) {
+    if (!node.file.empty()) {
+      const QString file = QString::fromUtf8(node.file.data(), node.file.size());
+      WriteTopic(file, "{\\rtf1 " + file.toUtf8() + "}");
+    }
+  }
+  Click("Brenquill");
+  ASSERT_EQ(ViewText(), "Brenquill.rtf");
+  tree()->setCurrentItem(Node(GetParam().current));
+  ASSERT_EQ(ViewText(), "Brenquill.rtf");
+  QTest::keyClick(tree(), GetParam().key);
+  ASSERT_NE(tree()->currentItem(), nullptr);
+  EXPECT_EQ(tree()->currentItem()->text(0).toStdString(), GetParam().chosen);
+  EXPECT_EQ(ViewText(), GetParam().view);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HelpWindowKeys,
+    ::testing::Values(
+        KeyCase{"Down", "Add/Remove", Qt::Key_Down, "Program Features", "Select a Sub-Menu"},
+        KeyCase{"Up", "Brenquill", Qt::Key_Up, "Trouble Shooting", "trouble.rtf"},
+        KeyCase{"Home", "Brenquill", Qt::Key_Home, "Add/Remove", "Select a Sub-Menu"},
+        KeyCase{"End", "Add/Remove", Qt::Key_End, "Restore Factory Settings", "factory.rtf"},
+        KeyCase{"FirstLetterOfANode", "Add/Remove", Qt::Key_T, "Trouble Shooting", "trouble.rtf"},
+        KeyCase{"Return", "Trouble Shooting", Qt::Key_Return, "Trouble Shooting", "trouble.rtf"},
+        KeyCase{"Space", "Restore Factory Settings", Qt::Key_Space, "Restore Factory Settings",
+                "factory.rtf"},
+        KeyCase{"RightOpensANodeAndShowsNothingNew", "Program Features", Qt::Key_Right,
+                "Program Features", "Brenquill.rtf"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpWindowTest, ClickingAgainReadsTheFileAfresh) {
   WriteTopic("Install.rtf", "{\\rtf1 first}");
@@ -181,6 +259,54 @@ TEST_F(HelpWindowTest, AnUnreadableFileEmptiesTheView) {
   Click("Install");
   EXPECT_EQ(ViewText(), "");
 }
+
+// A topic file that is not an ordinary file is a topic that cannot be read: the click neither
+// waits for it nor reads it.
+struct OddFileCase {
+  const char* name;
+  bool (*make)(const QString& path);
+  bool fifo;
+};
+
+class HelpWindowOddFiles : public HelpWindowTest,
+                           public ::testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(HelpWindowOddFiles, ShowAnEmptyView) {
+  WriteTopic("Brenquill.rtf", "{\\rtf1 makers}");
+  Click("Brenquill");
+  const QString path = folder_.filePath("Install.rtf");
+  ASSERT_TRUE(GetParam().make(path));
+  // Should the click wait for a writer of the fifo, one comes after a second with a topic.
+  std::thread writer([&] {
+    if (!GetParam().fifo) return;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) return;
+    (void)!::write(fd, "{\\rtf1 fifo}", 11);
+    ::close(fd);
+  });
+  QElapsedTimer clock;
+  clock.start();
+  Click("Install");
+  const qint64 waited = clock.elapsed();
+  writer.join();
+  EXPECT_LT(waited, 500);
+  EXPECT_EQ(ViewText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HelpWindowOddFiles,
+    ::testing::Values(
+        OddFileCase{"Fifo",
+                    [](const QString& path) {
+                      return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+                    },
+                    true},
+        OddFileCase{"LinkToDevZero",
+                    [](const QString& path) { return QFile::link("/dev/zero", path); }, false},
+        OddFileCase{"LinkToDevNull",
+                    [](const QString& path) { return QFile::link("/dev/null", path); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpWindowTest, TheFileNameIsTakenInTheTablesLetterCase) {
   WriteTopic("install.rtf", "{\\rtf1 wrong case}");
@@ -239,6 +365,32 @@ TEST_F(HelpWindowTest, ALongTopicShowsItsBeginningAtOnceAndThenTheWhole) {
   EXPECT_EQ(view()->document()->begin().text().toStdString(), "Paragraph 0");
   EXPECT_EQ(view()->document()->lastBlock().text().toStdString(), "Paragraph 2999");
   EXPECT_EQ(view()->verticalScrollBar()->value(), scrolled);
+}
+
+// The text of the view's paragraphs, one after the other.
+std::string JoinedParagraphs(const QTextDocument& doc) {
+  std::string text;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) text += b.text().toStdString();
+  return text;
+}
+
+// A topic of one long line, rich or plain, shows whole, in paragraphs short enough for the view
+// to lay out at once.
+TEST_F(HelpWindowTest, ALongLineShowsWholeInShortParagraphs) {
+  const QByteArray line = QByteArray("word and more text ").repeated(5000);
+  WriteTopic("Fish.rtf", "{\\rtf1 " + line + "}");
+  WriteTopic("water.rtf", line);
+  for (const char* node : {"Fish Tab", "Water Tab"}) {
+    Click(node);
+    ASSERT_TRUE(ProcessEventsUntil([&] {
+      return JoinedParagraphs(*view()->document()) == line.toStdString();
+    })) << node;
+    EXPECT_EQ(JoinedParagraphs(*view()->document()), line.toStdString()) << node;
+    EXPECT_GT(view()->document()->blockCount(), 1) << node;
+    for (QTextBlock b = view()->document()->begin(); b.isValid(); b = b.next()) {
+      EXPECT_LE(b.text().size(), kMaxParagraphChars) << node;
+    }
+  }
 }
 
 TEST_F(HelpWindowTest, AClickWhileALongTopicIsReadShowsTheTopicClicked) {

@@ -7,10 +7,15 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "help/ParagraphBreak.h"
 #include "help/RtfReader.h"
+#include "help/TopicReading.h"
+#include "help/Windows1252.h"
 
 namespace corv::help {
 namespace {
@@ -411,6 +416,123 @@ TEST_F(Reader, DeepNestingKeepsTheOutermostStateBeyondTheBound) {
   EXPECT_FALSE(runs[1].bold);
 }
 
+// Where a paragraph too long to keep whole is broken.
+struct BreakCase {
+  const char* name;
+  std::u16string text;
+  qsizetype end;
+  qsizetype resume;
+};
+
+class BreakTable : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(BreakTable, FindsTheBreak) {
+  const ParagraphBreak at = FindParagraphBreak(GetParam().text);
+  EXPECT_EQ(at.end, GetParam().end);
+  EXPECT_EQ(at.resume, GetParam().resume);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BreakTable,
+    ::testing::Values(BreakCase{"AfterTheLastSpace", u"abc de fg", 7, 7},
+                      BreakCase{"AtTheEndWithoutASpace", u"abcdefgh", 8, 8},
+                      BreakCase{"AtTheEndWhenTheOnlySpaceIsInTheFirstHalf", u"ab cdefgh", 9, 9},
+                      BreakCase{"InPlaceOfALineSeparatorBeforeALaterSpace", u"abcdef\u2028g h", 6,
+                                7},
+                      BreakCase{"NeverInsideASurrogatePair", u"abcd\xd83d", 4, 4},
+                      BreakCase{"OneCharacterStaysWhole", u"a", 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A paragraph longer than the bounds goes into the document as several, each within them,
+// holding the same text: nothing but the breaks is added, and a break where a line ended anyway
+// takes the place of the line separator.
+struct LongParagraphCase {
+  const char* name;
+  std::string rtf;
+  std::vector<int> lengths;  // of the paragraphs read
+  std::string text;          // the document's plain text, a line feed for each break
+};
+
+class LongParagraphs : public Reader, public ::testing::WithParamInterface<LongParagraphCase> {};
+
+TEST_P(LongParagraphs, GoInAsSeveralWithTheSameText) {
+  Read(GetParam().rtf);
+  std::vector<int> lengths;
+  for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
+    lengths.push_back(static_cast<int>(b.text().size()));
+    EXPECT_LE(b.text().size(), kMaxParagraphChars);
+    EXPECT_LE(RunsOf(b).size(), kMaxParagraphRuns);
+  }
+  EXPECT_EQ(lengths, GetParam().lengths);
+  EXPECT_EQ(Utf8(doc_.toPlainText()), GetParam().text);
+}
+
+const std::string kWords800 = Repeat("word ", 800);  // 4000 characters
+const std::string kLines = Repeat("line of text\\line ", 600);
+const std::string kLinesText = Repeat("line of text\n", 600);
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, LongParagraphs,
+    ::testing::Values(
+        LongParagraphCase{"Words",
+                          "{\\rtf1 " + kWords800 + kWords800 + "last}",
+                          {4000, 4000, 4},
+                          kWords800 + "\n" + kWords800 + "\nlast"},
+        LongParagraphCase{
+            "OneWord",
+            "{\\rtf1 " + std::string(10000, 'x') + "}",
+            {4000, 4000, 2000},
+            std::string(4000, 'x') + "\n" + std::string(4000, 'x') + "\n" + std::string(2000, 'x')},
+        LongParagraphCase{"ShortLines",
+                          "{\\rtf1 " + kLines + "end}",
+                          // 307 lines of 13 characters, the last one's separator the break.
+                          {3990, 3812},
+                          kLinesText + "end"},
+        LongParagraphCase{"ALineEndWhenFullIsTheBreak",
+                          "{\\rtf1 " + std::string(4000, 'x') + "\\line y}",
+                          {4000, 1},
+                          std::string(4000, 'x') + "\ny"},
+        LongParagraphCase{"ExactlyFullStaysWhole",
+                          "{\\rtf1 " + std::string(4000, 'x') + "\\par y}",
+                          {4000, 1},
+                          std::string(4000, 'x') + "\ny"},
+        LongParagraphCase{"SurrogatePairKeptTogether",
+                          "{\\rtf1 " + std::string(3999, 'x') + "\\u-10179?\\u-8704?yz}",
+                          {3999, 4},
+                          std::string(3999, 'x') + "\n\U0001F600yz"},
+        LongParagraphCase{"FormatChanges",
+                          "{\\rtf1 " + Repeat("{\\b a}b", 300) + "}",
+                          {256, 256, 88},
+                          Repeat("ab", 128) + "\n" + Repeat("ab", 128) + "\n" + Repeat("ab", 44)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each piece keeps the format of every character it holds.
+TEST_F(Reader, PiecesOfAParagraphKeepTheirCharacterFormats) {
+  Read("{\\rtf1 " + Repeat("{\\b a}b", 300) + "}");
+  ASSERT_EQ(doc_.blockCount(), 3);
+  for (int block = 0; block < 3; ++block) {
+    for (const TextRun& run : Runs(block)) EXPECT_EQ(run.bold, run.text == "a") << run;
+  }
+}
+
+// The pieces of a paragraph look as the whole would: its space above and first-line indent
+// on the first piece, its space below on the last; its other formatting on each.
+TEST_F(Reader, PiecesOfAParagraphShareItsSpacing) {
+  Read("{\\rtf1\\qj\\li720\\fi360\\sb120\\sa240 " + kWords800 + kWords800 + "last\\par\\pard z}");
+  ASSERT_EQ(doc_.blockCount(), 4);
+  const std::vector<std::vector<double>> expected = {
+      {8, 24, 0}, {0, 0, 0}, {0, 0, 16}};  // top, indent, bottom
+  for (int block = 0; block < 3; ++block) {
+    EXPECT_EQ((std::vector<double>{Format(block).topMargin(), Format(block).textIndent(),
+                                   Format(block).bottomMargin()}),
+              expected[block])
+        << block;
+    EXPECT_EQ(Format(block).alignment(), Qt::AlignJustify) << block;
+    EXPECT_DOUBLE_EQ(Format(block).leftMargin(), 48) << block;
+  }
+  EXPECT_EQ(Format(3).alignment(), Qt::AlignLeft);
+}
+
 TEST_F(Reader, ByteSoupEnds) {
   // A fixed pseudo-random soup rich in the bytes the reader reacts to.
   constexpr std::string_view kAlphabet = "{}\\'*ubfsl0123456789-; \xe9\x80";
@@ -425,7 +547,7 @@ TEST_F(Reader, ByteSoupEnds) {
 }
 
 }  // namespace
-// Read a paragraph at a time, a document comes out as read in one go: groups, character and
+// Read a few bytes at a time, a document comes out as read in one go: groups, character and
 // paragraph state, a Unicode fallback and a text without a closing \par carry across parts.
 TEST(RtfReadingInParts, GivesTheDocumentReadInOneGo) {
   const std::string rtf =
@@ -452,13 +574,84 @@ TEST(RtfReadingInParts, EmptiesTheDocumentFirstAndTurnsUndoBackOnAtTheEnd) {
   ASSERT_TRUE(doc.isUndoRedoEnabled());
   RtfReading reading("{\\rtf1 one\\par two\\par three}", doc);
   EXPECT_TRUE(doc.toPlainText().isEmpty());
-  EXPECT_FALSE(reading.Continue(1));
+  EXPECT_FALSE(reading.Continue(std::string_view("{\\rtf1 one\\par ").size()));
   EXPECT_EQ(Utf8(doc.toPlainText()), "one");
   EXPECT_FALSE(doc.isUndoRedoEnabled());
-  EXPECT_TRUE(reading.Continue(5));
+  EXPECT_TRUE(reading.Continue(std::numeric_limits<std::size_t>::max()));
   EXPECT_EQ(Utf8(doc.toPlainText()), "one\ntwo\nthree");
   EXPECT_TRUE(doc.isUndoRedoEnabled());
   EXPECT_TRUE(reading.Continue(1)) << "a finished reading stays finished";
+}
+
+// A part counts what the view must lay out, not only the bytes read: a topic of line ends,
+// each of a few bytes, takes a part for about each hundred when a part is a hundred lines' work.
+TEST(TopicReadingInParts, APartCountsEachLineItPutsIn) {
+  for (const std::string& topic :
+       {"{\\rtf1 " + Repeat("\\par", 1000) + "}", "{\\rtf1 " + Repeat("\\line", 1000) + "}",
+        std::string(1000, '\n')}) {
+    QTextDocument doc;
+    const std::unique_ptr<TopicReading> reading = ReadTopic(topic, doc, {});
+    int parts = 1;
+    while (!reading->Continue(100 * kWorkPerLineOrRun)) ++parts;
+    EXPECT_GE(parts, 10) << topic.substr(0, 12);
+    EXPECT_LE(parts, 14) << topic.substr(0, 12);
+  }
+}
+
+// A topic that is not rich text reads as the view's own plain text does: each line end ends a
+// line, every other byte is a character in Windows-1252. Its lines fill paragraphs up to the
+// bounds, broken where a line ends, and a line too long to keep whole goes in as several.
+struct PlainCase {
+  const char* name;
+  std::string bytes;
+};
+
+class PlainTopics : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainTopics, ReadAsThePlainTextOfTheView) {
+  const std::string& bytes = GetParam().bytes;
+  QTextDocument expected;
+  expected.setPlainText(DecodeWindows1252(bytes));
+  for (const std::size_t part :
+       {std::size_t{1}, std::size_t{7}, std::numeric_limits<std::size_t>::max()}) {
+    QTextDocument doc;
+    const std::unique_ptr<TopicReading> reading = ReadTopic(bytes, doc, {});
+    while (!reading->Continue(part)) {
+    }
+    EXPECT_EQ(Utf8(doc.toPlainText()), Utf8(expected.toPlainText())) << "parts of " << part;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      EXPECT_LE(b.text().size(), kMaxParagraphChars);
+      EXPECT_FALSE(b.charFormat().hasProperty(QTextFormat::FontPointSize));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlainTopics,
+    ::testing::Values(PlainCase{"Empty", ""}, PlainCase{"OneLine", "a line"},
+                      PlainCase{"LineFeeds", "one\ntwo\n\nthree\n"},
+                      PlainCase{"CarriageReturnsAndPairs", "one\r\ntwo\rthree\r\n\r\n\rfour"},
+                      PlainCase{"Windows1252AndControlBytes",
+                                std::string("caf\xe9 \x80 5\ttab\x01\x0b{\\rtf1}\0end", 25)},
+                      PlainCase{"ALineThatJustFillsAParagraph", std::string(4000, 'x') + "\nend"},
+                      PlainCase{"ManyShortLines", Repeat("a short line\n", 1000)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlainTopics, FillParagraphsBrokenWhereALineEnds) {
+  QTextDocument doc;
+  ReadTopic(Repeat("a short line\n", 1000), doc, {})
+      ->Continue(std::numeric_limits<std::size_t>::max());
+  // 307 lines of 13 characters to a paragraph, the separator after them the break.
+  ASSERT_EQ(doc.blockCount(), 4);
+  EXPECT_EQ(doc.begin().text().size(), 307 * 13 - 1);
+}
+
+TEST(PlainTopics, ALongLineGoesInAsSeveralParagraphs) {
+  const std::string words = Repeat("word ", 800);
+  QTextDocument doc;
+  ReadTopic(words + words + "last", doc, {})->Continue(std::numeric_limits<std::size_t>::max());
+  EXPECT_EQ(doc.blockCount(), 3);
+  EXPECT_EQ(Utf8(doc.toPlainText()), words + "\n" + words + "\nlast");
 }
 
 }  // namespace corv::help

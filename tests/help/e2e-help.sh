@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the installed-layout Help program on the test screen as a user would: the window
-# opens with its caption at the width the load gives it and an empty view; a click on the
-# first topic node shows text in the view.
+# opens with its caption at the width the load gives it, in the middle of the screen, with no
+# icon of its own and an empty view; a click on the first topic node shows text in the view.
 #   e2e-help.sh PATH/TO/Help
 set -euo pipefail
 help=$1
@@ -13,6 +13,10 @@ win=$(timeout 20 xdotool search --sync --name '^Corvellanth3  HELP$' | head -n 1
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -eq 750 ] || { echo "window is $WIDTH pixels wide, not 750"; exit 1; }
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+[ "$X" -eq $(((screen_w - WIDTH) / 2)) ] && [ "$Y" -eq $(((screen_h - HEIGHT) / 2)) ] ||
+  { echo "window at $X,$Y is not centred on the ${screen_w}x$screen_h screen"; exit 1; }
+xprop -id "$win" _NET_WM_ICON | grep -q 'not found' || { echo "the window has an icon"; exit 1; }
 
 # Share of white in a strip of the view where the first lines of text go.
 view_white() {

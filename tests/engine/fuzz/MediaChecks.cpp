@@ -30,8 +30,8 @@ std::string PictureProblem(std::string_view bytes, const fs::path& folder) {
     if (!fits) return "a picture decoded whose header does not fit its file";
     if (decoded->width < 1 || decoded->height < 1 || decoded->width > platform::kMaxBmpSide ||
         decoded->height > platform::kMaxBmpSide ||
-        decoded->pixels.size() != static_cast<std::size_t>(decoded->width) *
-                                      static_cast<std::size_t>(decoded->height))
+        decoded->pixels.size() !=
+            static_cast<std::size_t>(decoded->width) * static_cast<std::size_t>(decoded->height))
       return "a decoded picture of sides past the bound or of another number of pixels";
   }
   const std::string file = FileAlone(folder, "picture.bmp", bytes).string();

@@ -89,8 +89,8 @@ std::string SwitchesProblem(std::string_view data) {
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
 
-  const std::string cmd = saver::NormaliseCommandLine(
-      saver::CommandLineOf(static_cast<int>(argv.size()), argv.data()));
+  const std::string cmd =
+      saver::NormaliseCommandLine(saver::CommandLineOf(static_cast<int>(argv.size()), argv.data()));
   const std::int32_t parent = saver::PreviewParentOf(cmd);
   // The word-for-word rule takes time as the square of the length: only short lines are asked.
   constexpr std::size_t kLongestCompared = 256;

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "Finding.h"
+#include "platform/AsciiCase.h"
 #include "settings/FileStore.h"
 #include "settings/IniDocument.h"
-#include "platform/AsciiCase.h"
 
 namespace corv::fuzz {
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::SameName;
 using settings::FileStore;
 using settings::IniDocument;
-using platform::SameName;
 
 struct Name {
   std::string section, key;
@@ -137,8 +137,8 @@ std::string SettingsFileProblem(std::string_view bytes, const fs::path& folder) 
   FileStore store(file);
   std::vector<std::string> before;
   for (const Name& probe : probes) {
-    const std::string* inDocument = doc && !notSettings ? doc->Find(probe.section, probe.key)
-                                                        : nullptr;
+    const std::string* inDocument =
+        doc && !notSettings ? doc->Find(probe.section, probe.key) : nullptr;
     before.push_back(store.ReadSetting(probe.section, probe.key, def));
     if (before.back() != (inDocument ? *inDocument : def))
       return "the store reads " + Shown(probe) + " otherwise than the document";
@@ -163,7 +163,8 @@ std::string SettingsFileProblem(std::string_view bytes, const fs::path& folder) 
   const std::optional<IniDocument> again = IniDocument::Parse(written);
   if (!again) return "the written file is not read";
   if (again->Serialize() != written) return "the written file does not read back as it stands";
-  if (!notSettings && !KeepsLines(bytes, written, 1))
+  // Each of the two values replaces at most one line, where it stood already.
+  if (!notSettings && !KeepsLines(bytes, written, 2))
     return "a line the write did not change is gone";
 
   // The store reads a file as the document parses it (the first reads above show so). Of two
@@ -201,7 +202,8 @@ std::string SettingsRoundTripProblem(std::string_view data) {
     const unsigned char pick = choices.Byte();
     Name name{sections[pick % 3], keys[pick / 3 % 3]};
     if (pick & 0x80) {
-      for (char& c : name.section) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      for (char& c : name.section)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       for (char& c : name.key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     std::string value = choices.Text(40);
@@ -228,7 +230,8 @@ std::string SettingsRoundTripProblem(std::string_view data) {
   for (const std::string& section : sections) {
     for (const std::string& key : keys) {
       const Name name{section, key};
-      if (std::any_of(written.begin(), written.end(), [&](const Written& w) { return w.name == name; }))
+      if (std::any_of(written.begin(), written.end(),
+                      [&](const Written& w) { return w.name == name; }))
         continue;
       const std::string* was = before.Find(section, key);
       const std::string* is = again->Find(section, key);

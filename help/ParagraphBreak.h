@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringView>
+#include <cstddef>
+
+namespace corv::help {
+
+// Qt lays out each paragraph whole, in a time that grows faster than its length and its number
+// of format changes: one paragraph of 100 kB takes seconds, 5 MB longer than anyone waits. A
+// topic's paragraph that grows longer than this goes into the document as several.
+inline constexpr qsizetype kMaxParagraphChars = 4000;
+inline constexpr std::size_t kMaxParagraphRuns = 256;
+
+// A break in a paragraph: the piece before it ends at `end`, the text after it starts at
+// `resume` (one further where the break takes the place of a line separator).
+struct ParagraphBreak {
+  qsizetype end;
+  qsizetype resume;
+};
+
+// Where to break a paragraph that begins with `text` and must not grow beyond it: where a line
+// ends anyway, at a line separator in its second half; else after its last space there, which
+// a line's end never shows; else at its end, between two characters, never inside a
+// surrogate pair. The piece before the break is never empty.
+ParagraphBreak FindParagraphBreak(QStringView text);
+
+}  // namespace corv::help
