@@ -44,7 +44,8 @@ bool OpenGlIsHardware() {
 
 }  // namespace
 
-SdlOutput::SdlOutput(std::string windowTitle) : windowTitle_(std::move(windowTitle)) {}
+SdlOutput::SdlOutput(std::string windowTitle, FullScreenRequest askFullScreen)
+    : windowTitle_(std::move(windowTitle)), askFullScreen_(std::move(askFullScreen)) {}
 
 SdlOutput::SdlOutput(SDL_Surface* target) : target_(target) {}
 
@@ -139,11 +140,14 @@ bool SdlOutput::OpenWindow(int width, int height) {
   // full screen (a bare X server) it still covers the desktop.
   SDL_Rect desktop{0, 0, width, height};
   SDL_GetDisplayBounds(0, &desktop);
-  const Uint32 flags =
-      SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | (gpu ? SDL_WINDOW_OPENGL : 0);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | (gpu ? SDL_WINDOW_OPENGL : 0);
   window_ =
       SDL_CreateWindow(windowTitle_.c_str(), desktop.x, desktop.y, desktop.w, desktop.h, flags);
   if (!window_) return false;
+  if (!askFullScreen_ || !askFullScreen_(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  SDL_ShowWindow(window_);
   // Without a GPU the frame goes to the window's own pixels, which SDL hands to the X server
   // as they are; a renderer would only add a copy of the frame.
   if (gpu) {
@@ -254,16 +258,22 @@ void SdlOutput::Present(const std::vector<PixelRect>& changed, const DrawRecord*
   }
 }
 
-// The bars' picture follows the frame's base; a frame without an opaque base leaves it as it is,
-// and before the first base the bars are black. True when the picture changed.
+// The bars follow the frame's base; a frame without an opaque base leaves them as they are, and
+// before the first base they are black. True when the base changed.
 bool SdlOutput::FollowBase(const DrawRecord* base) {
   if (!base && barsBase_) return false;
   const DrawRecord shown = base ? *base : DrawRecord{0, Fill{0}, {}, true};
   if (barsBase_ && shown.what == barsBase_->what && shown.place == barsBase_->place) return false;
   barsBase_ = shown;
-  bars_ = MakeBarsPicture(shown, frameWidth_, frameHeight_);
+  bars_.reset();
   barsScaler_.reset();
   return true;
+}
+
+// Made only where bars show: a window of the frame's own shape has none.
+const BarsPicture& SdlOutput::Bars() {
+  if (!bars_) bars_ = MakeBarsPicture(*barsBase_, frameWidth_, frameHeight_);
+  return *bars_;
 }
 
 void SdlOutput::PresentOnOutput(const std::vector<PixelRect>& changed, bool barsChanged) {
@@ -305,10 +315,10 @@ void SdlOutput::ShowWhole(const OutputPixels& pixels) {
   const Letterbox box = FitFrame(pixels.width, pixels.height, frameWidth_, frameHeight_);
   const std::vector<PixelRect> bars = BarsAround(pixels.width, pixels.height, box);
   if (!bars.empty() && !barsScaler_) {
-    barsScaler_.emplace(bars_.width, bars_.height,
+    barsScaler_.emplace(Bars().width, Bars().height,
                         CoverPlace(pixels.width, pixels.height, frameWidth_, frameHeight_));
   }
-  for (const PixelRect& bar : bars) barsScaler_->Scale(bars_.Source(), bar, pixels);
+  for (const PixelRect& bar : bars) barsScaler_->Scale(Bars().Source(), bar, pixels);
   scaler_->Scale(SourceOf(*frame_), scaler_->Place(), pixels);
 }
 
@@ -349,12 +359,13 @@ void SdlOutput::PresentThroughRenderer(bool barsChanged) {
       barsTexture_ = nullptr;
     }
     if (!barsTexture_) {
+      const BarsPicture& bars = Bars();
       barsTexture_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC,
-                                       bars_.width, bars_.height);
+                                       bars.width, bars.height);
       if (barsTexture_) {
         SDL_SetTextureScaleMode(barsTexture_, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(barsTexture_, nullptr, bars_.pixels.data(),
-                          bars_.width * static_cast<int>(sizeof(std::uint32_t)));
+        SDL_UpdateTexture(barsTexture_, nullptr, bars.pixels.data(),
+                          bars.width * static_cast<int>(sizeof(std::uint32_t)));
       }
     }
     const PixelRect cover = CoverPlace(width, height, frameWidth_, frameHeight_);

@@ -7,6 +7,7 @@
 #include "platform/InstallRoot.h"
 #include "platform/InstanceLock.h"
 #include "platform/StreamMessageBoxes.h"
+#include "platform/x11/Connection.h"
 #include "platform/x11/Windows.h"
 #include "saver/Modes.h"
 #include "saver/Preview.h"
@@ -22,7 +23,7 @@ class SystemStart final : public saver::StartServices {
       : lock_(platform::DefaultInstanceLockPath()), unshown_(std::cerr), messages_(unshown_) {}
 
   unsigned long FindWindowA(std::string_view title) override {
-    return platform::x11::FindWindowA(title);
+    return platform::x11::FindWindowA(x11_.Get(), title);
   }
   bool AnotherInstanceRunning() override { return lock_.AnotherInstanceRunning(); }
   // Said once, in every mode that uses the folder.
@@ -33,22 +34,22 @@ class SystemStart final : public saver::StartServices {
     }
     return path;
   }
-  platform::ScreenSize DesktopSize() override { return platform::x11::MeasureDesktop(); }
+  platform::ScreenSize DesktopSize() override { return platform::x11::MeasureDesktop(x11_.Get()); }
   platform::MessageBoxes& Messages() override { return messages_; }
   int RunFullScreen(const saver::StartContext& context) override {
-    return saver::RunFullScreen(context);
+    return saver::RunFullScreen(context, x11_);
   }
   int RunPreview(std::int32_t previewParent, std::string_view previewId,
                  const std::string& installPath) override {
     return saver::RunPreview(previewParent, previewId, installPath);
   }
-  int RunControlBox(const saver::StartContext&) override {
-    return saver::RunControlBox(messages_);
-  }
+  int RunControlBox(const saver::StartContext&) override { return saver::RunControlBox(messages_); }
 
  private:
   // Taken in every mode and held while the program runs, so that a later "/s" sees it.
   platform::InstanceLock lock_;
+  // The one X connection of the program's own, beside the toolkit's.
+  platform::x11::Connection x11_;
   // A box that cannot be shown (no display) is written to standard error instead.
   platform::StreamMessageBoxes unshown_;
   engine::SdlMessageBoxes messages_;
