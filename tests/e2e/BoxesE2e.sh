@@ -45,7 +45,8 @@ pid=$!
 ends_with_its_box "/a killed" KILL 137
 
 fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 800x600x8 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 </dev/null &
+# -noreset, as in xvfb-fixture.sh: the box connects right after the program's display left.
+Xvfb -displayfd 3 -noreset -screen 0 800x600x8 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 </dev/null &
 xvfb=$!
 read -r -t 20 eight <"$fifo" || fail "the 8-bit virtual screen did not start"
 rm -f "$fifo"

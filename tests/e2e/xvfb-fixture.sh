@@ -11,7 +11,10 @@ case "$action" in
       [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
     fi
     fifo=$(mktemp -u); mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 </dev/null &
+    # -noreset: by default the server resets itself whenever its last client leaves, and a
+    # client that connects during the reset is dropped; the tests start one program after
+    # another, each right after the last one left.
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 </dev/null &
     pid=$!
     # Give up rather than hang when Xvfb cannot start.
     if ! read -r -t 20 d <"$fifo"; then

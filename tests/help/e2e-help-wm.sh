@@ -10,7 +10,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 </dev/null &
+# -noreset, as in tests/e2e/xvfb-fixture.sh: the probes below come and go before openbox stays.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 </dev/null &
 xvfb=$!
 wm= app=
 trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -f "$fifo"' EXIT

@@ -6,8 +6,6 @@
 #include <X11/Xlib.h>
 // clang-format on
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -20,11 +18,7 @@ namespace {
 class WindowLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A busy server may refuse a connection for a moment; try again before giving up.
-    for (int attempt = 0; attempt < 50 && !display; ++attempt) {
-      display = XOpenDisplay(nullptr);
-      if (!display) ::usleep(100000);
-    }
+    display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr) << "no X display";
     root = DefaultRootWindow(display);
   }
