@@ -1,10 +1,44 @@
 #include "controlbox/Controls.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "saver/Scene.h"
 
 namespace corv::controlbox {
 
 namespace {
+
+namespace scene = corv::saver;
+
+// The thumbnails show the pictures the display shows, named once in its scene table: the
+// scenery object a check box switches, a creature's picture in one of its poses, the back wall
+// an option chooses.
+
+std::string PictureSwitchedBy(std::string_view section, std::string_view key) {
+  for (const scene::SceneryObject& object : scene::kScenery)
+    if (object.show.section == section && object.show.key == key)
+      return std::string(object.picture);
+  throw std::logic_error("no scenery object is switched by that key");
+}
+
+std::string CreaturePicture(std::string_view showKey, int frame) {
+  for (const scene::CreatureRow& row : scene::kCreatures)
+    if (row.keys.show == showKey)
+      return std::string(row.family) + scene::FrameSuffix(row, frame) + ".bmp";
+  throw std::logic_error("no creature is shown by that key");
+}
+
+// Option `index` writes Bottom as index + 1; the one that shows no wall has no picture.
+std::string WallPictureOf(int index) {
+  const std::string bottom = std::to_string(index + 1);
+  if (bottom == scene::kNoWall) return {};
+  for (const scene::WallPicture& wall : scene::kWallPictures)
+    if (wall.bottom == bottom) return std::string(wall.picture);
+  throw std::logic_error("the scene has no wall for that option");
+}
 
 // The table reads as a table: one control a line where it fits, laid out by hand.
 // clang-format off
@@ -67,9 +101,9 @@ Control Label(std::string_view name, int index, Page page, std::string_view cont
 }
 
 Control Thumbnail(std::string_view name, int index, Page page, std::string_view container,
-                  Twips rect, std::string_view picture) {
+                  Twips rect, std::string picture) {
   return {.name = name, .index = index, .kind = Kind::kThumbnail, .page = page,
-          .container = container, .rect = rect, .picture = picture};
+          .container = container, .rect = rect, .picture = std::move(picture)};
 }
 
 Control Line(std::string_view name, int index, Page page, std::string_view container,
@@ -153,35 +187,35 @@ struct Creature {
   std::string_view box, speed, speedEcho, freq, freqEcho;
   int index;  // the array index of the Fish members, -1 for the three named creatures
   std::string_view showKey, speedKey, freqKey;
-  std::string_view picture;
+  int pose;      // the frame of the creature's pictures that its thumbnail shows
   int loadRank;  // Fish1 to Fish9, then Dolphin, Shark, Turtle
 };
 
 constexpr Creature kCreatures[] = {
     {"ChkFish", "HSBSpeed", "txtSpeed", "hsbFreq", "txtFreq", 0, "ShowFish1", "FishSpeed1",
-     "FishFreq1", "fish/1Angel5.bmp", 0},
+     "FishFreq1", 5, 0},
     {"ChkFish", "HSBSpeed", "txtSpeed", "hsbFreq", "txtFreq", 1, "ShowFish2", "FishSpeed2",
-     "FishFreq2", "fish/1ClownFish5.bmp", 1},
+     "FishFreq2", 5, 1},
     {"ChkFish", "HSBSpeed", "txtSpeed", "hsbFreq", "txtFreq", 2, "ShowFish3", "FishSpeed3",
-     "FishFreq3", "fish/2butterfly5.bmp", 2},
+     "FishFreq3", 5, 2},
     {"ChkFish", "HSBSpeed", "txtSpeed", "hsbFreq", "txtFreq", 3, "ShowFish4", "FishSpeed4",
-     "FishFreq4", "fish/1MyFish5.bmp", 3},
+     "FishFreq4", 5, 3},
     {"ChkFish", "HSBSpeed", "txtSpeed", "hsbFreq", "txtFreq", 4, "ShowFish5", "FishSpeed5",
-     "FishFreq5", "fish/2MyFish5.bmp", 4},
+     "FishFreq5", 5, 4},
     {"ChkFish", "HSBSpeed", "txtSpeed", "hsbFreq", "txtFreq", 5, "ShowFish6", "FishSpeed6",
-     "FishFreq6", "fish/3MyFish5.bmp", 5},
+     "FishFreq6", 5, 5},
     {"ChkFish", "HSBSpeed", "txtSpeed", "hsbFreq", "txtFreq", 6, "ShowFish7", "FishSpeed7",
-     "FishFreq7", "fish/4MyFish5.bmp", 6},
+     "FishFreq7", 5, 6},
     {"ChkFish", "HSBSpeed", "txtSpeed", "hsbFreq", "txtFreq", 7, "ShowFish8", "FishSpeed8",
-     "FishFreq8", "fish/Fisheat5.bmp", 7},
+     "FishFreq8", 5, 7},
     {"ChkFish", "HSBSpeed", "txtSpeed", "hsbFreq", "txtFreq", 8, "ShowFish9", "FishSpeed9",
-     "FishFreq9", "fish/2Fisheat5.bmp", 8},
+     "FishFreq9", 5, 8},
     {"ChkTurtle", "HSBSpeedTurtle", "txtSpeedTurtle", "hsbFreqTurtle", "txtFreqTurtle", -1,
-     "ShowTurtle", "Turtle", "FreqTurtle", "fish/Turtle4.bmp", 11},
+     "ShowTurtle", "Turtle", "FreqTurtle", 4, 11},
     {"ChkDolphin", "HSBSpeedDolphin", "txtSpeedDolphin", "hsbFreqDolphin", "txtFreqDolphin", -1,
-     "ShowDolphin", "Dolphin", "FreqDolphin", "fish/Dolphin5.bmp", 9},
+     "ShowDolphin", "Dolphin", "FreqDolphin", 5, 9},
     {"ChkShark", "HSBSpeedShark", "txtSpeedShark", "hsbFreqShark", "txtFreqShark", -1,
-     "ShowShark", "Shark", "FreqShark", "fish/Shark5.bmp", 10},
+     "ShowShark", "Shark", "FreqShark", 5, 10},
 };
 
 // Rows are 945 twips apart from the top of the page; the left column is a little narrower.
@@ -210,7 +244,8 @@ void AddFishPage(std::vector<Control>& c) {
     const int echoX = barX + barW + 30;
     const int echoW = kFishEchoWidth[column];
     const bool fish = k.index >= 0;
-    c.push_back(Thumbnail("picFish", row, p, {}, {x, top + 45, 1005, 855}, k.picture));
+    c.push_back(Thumbnail("picFish", row, p, {}, {x, top + 45, 1005, 855},
+                          CreaturePicture(k.showKey, k.pose)));
     Control box = CheckBox(k.box, k.index, p, {}, {x + 1050, top + 330, 645, 270}, "Show", kFish,
                            k.showKey, "", CreatureStep(12, k.loadRank));
     box.font = kArialSmall;
@@ -245,9 +280,6 @@ void AddSceneryPage(std::vector<Control>& c) {
                                                   "Ocean Bottom 5", "Ocean Bottom 6"};
   constexpr std::string_view kBottomKeys[] = {"OBottom1", "OBottom2", "OBottom3",
                                               "OBottom4", "OBottom5", "OBottom6"};
-  constexpr std::string_view kBottomPictures[] = {
-      "Bottom/bottom01.bmp", "Bottom/bottom02.bmp", "Bottom/bottom03.bmp",
-      "Bottom/bottom04.bmp", "Bottom/bottom05.bmp", "Bottom/bottom06.bmp"};
   for (int i = 0; i < 6; ++i) {
     const int top = 315 + 660 * i;
     Control box = CheckBox("chkOBottom", i, p, "fraOceanBottoms", {105, top, 1005, 435},
@@ -256,26 +288,23 @@ void AddSceneryPage(std::vector<Control>& c) {
     box.conversion = Conversion::kBooleanText;
     c.push_back(box);
     c.push_back(Thumbnail("picOBottom", i, p, "fraOceanBottoms", {1140, top - 45, 1650, 525},
-                          kBottomPictures[i]));
+                          PictureSwitchedBy(kScenery, kBottomKeys[i])));
   }
 
   // The back walls are not in index order on screen; the last one shows no wall.
   struct Wall {
     int index;
-    std::string_view caption, picture;
+    std::string_view caption;
   };
-  constexpr Wall kWalls[] = {{0, "Brick", "Bottom/brickwall.bmp"},
-                             {3, "Rock", "Bottom/oldwall.bmp"},
-                             {2, "Pebble", "Bottom/pebbles2.bmp"},
-                             {4, "Sea", "Bottom/JaggedBottom.bmp"},
-                             {1, "Stone", "Bottom/rockwall.bmp"},
-                             {5, "Do Not Show Any Of These", {}}};
+  constexpr Wall kWalls[] = {{0, "Brick"}, {3, "Rock"},  {2, "Pebble"},
+                             {4, "Sea"},   {1, "Stone"}, {5, "Do Not Show Any Of These"}};
   c.push_back(Frame("fraWall", p, {3135, 705, 2970, 3030}, "Background Wall",
                     "Select a tank bottom"));
   for (int row = 0; row < 6; ++row) {
     const Wall& w = kWalls[row];
     const int top = 285 + 450 * row;
-    const bool none = w.picture.empty();
+    std::string picture = WallPictureOf(w.index);
+    const bool none = picture.empty();
     Control option = Option("optBottom", w.index, p, "fraWall",
                             {150, top + 90, none ? 2700 : 1050, 255}, w.caption,
                             Writer::kOptionIndexPlusOne, "Bottom", {11, 0});
@@ -286,7 +315,8 @@ void AddSceneryPage(std::vector<Control>& c) {
     }
     c.push_back(option);
     if (!none) {
-      c.push_back(Thumbnail("picWall", w.index, p, "fraWall", {1260, top, 1590, 420}, w.picture));
+      c.push_back(Thumbnail("picWall", w.index, p, "fraWall", {1260, top, 1590, 420},
+                            std::move(picture)));
     }
   }
 
@@ -424,27 +454,25 @@ void AddSettingsPage(std::vector<Control>& c) {
 void AddArtifactsPage(std::vector<Control>& c) {
   constexpr Page p = Page::kArtifacts;
   struct Artifact {
-    std::string_view box, caption, key, tooltip, picture;
+    std::string_view box, caption, key, tooltip;
     int loadOrder;
   };
   // Three columns, each top to bottom.
   constexpr Artifact kArtifacts[] = {
-      {"chkCastle", "Castle", "Castle", "Show or Remove Castle", "Artifacts/castle.bmp", 3},
-      {"chkColumns", "Columns", "Columns", "Show or Remove Columns", "Artifacts/Columns.bmp", 2},
-      {"chkTreasure", "Treasure", "Treasure", "Show or Remove Treasure",
-       "Artifacts/Treasure.bmp", 4},
-      {"chkLightHouse", "Lighthouse", "LightHouse", "Show or Remove LightHouse",
-       "Artifacts/Litehous.bmp", 1},
-      {"chkAnchor", "Anchor", "Anchor", {}, "Artifacts/Anchor.bmp", 5},
-      {"chkCity", "City", "City", {}, "Artifacts/City.bmp", 8},
-      {"chkLighthouse2", "Lighthouse 2", "Lighthouse2", {}, "Artifacts/Lighthouse.bmp", 7},
-      {"chkPyramid", "Pyramid", "Pyramid", {}, "Artifacts/pyramid.bmp", 10},
-      {"chkTotem", "Totem", "Totem", {}, "Artifacts/Statue2.bmp", 11},
-      {"chkStatue", "Statue", "Statue", {}, "Artifacts/Statue.bmp", 6},
-      {"chkLiberty", "Liberty", "Liberty", {}, "Artifacts/Liberty.bmp", 9},
-      {"chkStatue2", "Statue 2", "Statue2", {}, "Artifacts/Statue3.bmp", 13},
-      {"chkRome", "Rome", "Rome", {}, "Artifacts/Rome.bmp", 12},
-      {"chkHorse", "Trojan Horse", "Horse", "Show or Remove Horse", "Artifacts/Horse.bmp", 0},
+      {"chkCastle", "Castle", "Castle", "Show or Remove Castle", 3},
+      {"chkColumns", "Columns", "Columns", "Show or Remove Columns", 2},
+      {"chkTreasure", "Treasure", "Treasure", "Show or Remove Treasure", 4},
+      {"chkLightHouse", "Lighthouse", "LightHouse", "Show or Remove LightHouse", 1},
+      {"chkAnchor", "Anchor", "Anchor", {}, 5},
+      {"chkCity", "City", "City", {}, 8},
+      {"chkLighthouse2", "Lighthouse 2", "Lighthouse2", {}, 7},
+      {"chkPyramid", "Pyramid", "Pyramid", {}, 10},
+      {"chkTotem", "Totem", "Totem", {}, 11},
+      {"chkStatue", "Statue", "Statue", {}, 6},
+      {"chkLiberty", "Liberty", "Liberty", {}, 9},
+      {"chkStatue2", "Statue 2", "Statue2", {}, 13},
+      {"chkRome", "Rome", "Rome", {}, 12},
+      {"chkHorse", "Trojan Horse", "Horse", "Show or Remove Horse", 0},
   };
   c.push_back(Frame("fraArtifacts", p, {120, 435, 8325, 5460}, "Artifacts", {},
                     {"MS Sans Serif", 825, false}));
@@ -452,7 +480,8 @@ void AddArtifactsPage(std::vector<Control>& c) {
     const Artifact& a = kArtifacts[i];
     const int x = 120 + 2760 * (i / 5);
     const int top = 285 + 840 * (i % 5);
-    c.push_back(Thumbnail("picArtifact", i, p, "fraArtifacts", {x, top, 1200, 780}, a.picture));
+    c.push_back(Thumbnail("picArtifact", i, p, "fraArtifacts", {x, top, 1200, 780},
+                          PictureSwitchedBy("Artifacts", a.key)));
     Control box = CheckBox(a.box, -1, p, "fraArtifacts", {x + 1275, top + 255, 1380, 270},
                            a.caption, "Artifacts", a.key, "1", {21, a.loadOrder});
     box.tooltip = a.tooltip;
@@ -477,11 +506,6 @@ void AddPlantsPage(std::vector<Control>& c) {
                                              "Plant5",  "Plant6",  "Plant7",  "Plant8",
                                              "Plant9",  "Plant10", "Plant11", "Plant12",
                                              "Plant13", "Plant14"};
-  constexpr std::string_view kCoralPictures[] = {
-      "Plants/coral1.bmp",  "Plants/coral2.bmp",  "Plants/coral3.bmp",  "Plants/coral4.bmp",
-      "Plants/coral5.bmp",  "Plants/coral6.bmp",  "Plants/coral7.bmp",  "Plants/coral8.bmp",
-      "Plants/coral9.bmp",  "Plants/coral10.bmp", "Plants/coral11.bmp", "Plants/coral12.bmp",
-      "Plants/coral13.bmp", "Plants/coral14.bmp"};
   // Two columns of seven, each top to bottom: the plants' numbers.
   constexpr int kSmallOrder[] = {1, 6, 11, 2, 7, 12, 3, 4, 9, 14, 5, 10, 8, 13};
   c.push_back(Frame("fraSmallPlants", p, {180, 855, 2445, 3975}, "Small Plants"));
@@ -492,7 +516,7 @@ void AddPlantsPage(std::vector<Control>& c) {
     c.push_back(CheckBox(kPlantBoxes[plant], -1, p, "fraSmallPlants", {x + 60, top + 120, 255, 255},
                          {}, "Corals", kPlantKeys[plant], "1", {22, plant}));
     c.push_back(Thumbnail("picSmallPlant", plant, p, "fraSmallPlants", {x + 375, top, 735, 495},
-                          kCoralPictures[plant]));
+                          PictureSwitchedBy("Corals", kPlantKeys[plant])));
   }
   c.push_back(Line("linPlants", 0, p, "fraSmallPlants", {1230, 270, 15, 3645}));
 
@@ -500,9 +524,6 @@ void AddPlantsPage(std::vector<Control>& c) {
                                               "chkCliff04", "chkCliff05"};
   constexpr std::string_view kCliffKeys[] = {"Cliff01", "Cliff02", "Cliff03", "Cliff04",
                                              "Cliff05"};
-  constexpr std::string_view kCliffPictures[] = {"Plants/cliff01.bmp", "Plants/cliff02.bmp",
-                                                 "Plants/cliff03.bmp", "Plants/cliff04.bmp",
-                                                 "Plants/cliff05.bmp"};
   c.push_back(Frame("fraLargePlants", p, {3570, 2130, 3450, 1485}, "Large Plants",
                     "Show or Remove Plants located on either side of the screen"));
   for (int i = 0; i < 5; ++i) {
@@ -510,7 +531,7 @@ void AddPlantsPage(std::vector<Control>& c) {
     c.push_back(CheckBox(kCliffBoxes[i], -1, p, "fraLargePlants", {x + 195, 270, 255, 255}, {},
                          kScenery, kCliffKeys[i], "1", {23, i}));
     c.push_back(Thumbnail("picLargePlant", i, p, "fraLargePlants", {x, 570, 645, 855},
-                          kCliffPictures[i]));
+                          PictureSwitchedBy(kScenery, kCliffKeys[i])));
   }
 
   c.push_back(Label("Label12", -1, p, {}, {150, 5130, 8250, 780}, kPlantsHint, kHintFont,

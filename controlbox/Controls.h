@@ -111,7 +111,7 @@ struct Control {
   Align align = Align::kLeft;
   int border = 0;  // shapes and picture boxes: border width in pixels
   std::optional<Rgb> borderColour = {};
-  std::string_view picture = {};  // thumbnails: the picture's name in the install folder
+  std::string picture = {};  // thumbnails: the picture's name in the install folder
 
   // Settings.
   Writer writer = Writer::kNone;

@@ -1,8 +1,8 @@
 // The scene as data: one row for every scenery sprite and one for every creature, with what the
 // display does with it. The load reads the rows' keys, the display start creates and places
 // their sprites, the frame draws them layer by layer, the custom placement picks the scenery and
-// saves where it was dropped, and the art generator takes the pictures' names from here. The
-// header needs no SDL.
+// saves where it was dropped, and the art generator and the control box's thumbnails take the
+// pictures' names from here. The header needs no SDL.
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -233,6 +234,31 @@ TEST(ControlTable, FiftySixThumbnailsOfPicturesTheInstallFolderHolds) {
         << c.picture;
   }
   EXPECT_EQ(thumbnails, 56);
+}
+
+// The thumbnails take their pictures from the scene table; written out here as the dialog shows
+// them, one of each kind ("/" between folders).
+TEST(ControlTable, ThumbnailsShowThePicturesOfWhatTheirControlsChoose) {
+  const auto picture = [](std::string_view name, int index) {
+    const Control* c = FindControl(name, index);
+    if (!c) return std::string("no ") + std::string(name);
+    std::string path = c->picture;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+  };
+  EXPECT_EQ(picture("picFish", 0), "fish/1Angel5.bmp");
+  EXPECT_EQ(picture("picFish", 9), "fish/Turtle4.bmp");
+  EXPECT_EQ(picture("picFish", 11), "fish/Shark5.bmp");
+  EXPECT_EQ(picture("picOBottom", 2), "Bottom/bottom03.bmp");
+  EXPECT_EQ(picture("picWall", 0), "Bottom/brickwall.bmp");        // Brick
+  EXPECT_EQ(picture("picWall", 1), "Bottom/rockwall.bmp");         // Stone
+  EXPECT_EQ(picture("picWall", 3), "Bottom/oldwall.bmp");          // Rock
+  EXPECT_EQ(FindControl("picWall", 5), nullptr);                   // Do Not Show Any Of These
+  EXPECT_EQ(picture("picArtifact", 3), "Artifacts/Litehous.bmp");  // Lighthouse
+  EXPECT_EQ(picture("picArtifact", 8), "Artifacts/Statue2.bmp");   // Totem
+  EXPECT_EQ(picture("picArtifact", 9), "Artifacts/Statue.bmp");    // Statue
+  EXPECT_EQ(picture("picSmallPlant", 13), "Plants/coral14.bmp");
+  EXPECT_EQ(picture("picLargePlant", 4), "Plants/cliff05.bmp");
 }
 
 TEST(ControlTable, EchoBoxesBelongToTheBarsThatWriteAtEveryStepOfADrag) {
