@@ -204,7 +204,7 @@ std::string SettingsRoundTripProblem(std::string_view data) {
     if (pick & 0x80) {
       for (char& c : name.section)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      for (char& c : name.key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (char& c : name.key) c = platform::FoldCase(c);
     }
     std::string value = choices.Text(40);
     if (!Holds(name)) continue;
