@@ -13,7 +13,7 @@ namespace corv::help {
 // several.
 inline constexpr qsizetype kMaxParagraphChars = 4000;
 inline constexpr std::size_t kMaxParagraphRuns = 256;
-inline constexpr int kMaxParagraphLines = 256;  // lines that end with a line separator, and one
+inline constexpr int kMaxParagraphLines = 256;  // its line separators and one
 
 // A break in a paragraph: the piece before it ends at `end`, the text after it starts at
 // `resume` (one further where the break takes the place of a line separator).
