@@ -55,7 +55,11 @@ sed -i 's/^CheckFont=.*/CheckFont=1/' "$XDG_CONFIG_HOME/Corvellanth4/settings.in
 echo "font list skipped: $(measure "$XDG_CONFIG_HOME")"
 
 mkdir -p "$home/fonts" "$home/fontcache"
-python3 "$here/controlbox/many-fonts.py" "$(fc-match -f '%{file}' 'DejaVu Sans')" "$home/fonts" 1000
+# The system's Python, which the Debian package of fonttools serves.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+"$python" "$here/controlbox/many-fonts.py" "$(fc-match -f '%{file}' 'DejaVu Sans')" \
+  "$home/fonts" 1000
 cat >"$home/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">

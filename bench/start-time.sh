@@ -34,11 +34,12 @@ export XDG_RUNTIME_DIR="$home"
 # One start with the settings in folder $1: prints its milliseconds.
 start() { XDG_CONFIG_HOME="$1" "$probe" "$program" /s; }
 
-# Median and worst of the numbers on standard input.
+# Median and worst of the numbers on standard input, and how many starts gave none.
 summary() {
-  sort -n | awk '{ms[NR] = $1} END {
+  sort -n | awk -v runs="$runs" '{ms[NR] = $1} END {
     median = NR % 2 ? ms[(NR + 1) / 2] : (ms[NR / 2] + ms[NR / 2 + 1]) / 2
     printf "median %.1f ms, worst %.1f ms", median, ms[NR]
+    if (NR < runs) printf " (%d of %d starts measured nothing)", runs - NR, runs
   }'
 }
 

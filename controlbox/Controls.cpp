@@ -6,6 +6,8 @@ namespace corv::controlbox {
 
 namespace {
 
+// The table reads as a table: one control a line where it fits, laid out by hand.
+// clang-format off
 constexpr PageDef kPages[] = {
     {Page::kWater, "Water"},         {Page::kFish, "Fish"},     {Page::kScenery, "Scenery"},
     {Page::kSettings, "Settings"},   {Page::kArtifacts, "Artifacts"},
@@ -539,6 +541,8 @@ std::vector<Control> BuildControls() {
   AddBottomBar(controls);
   return controls;
 }
+
+// clang-format on
 
 const std::vector<Control>& AllControls() {
   static const std::vector<Control> controls = BuildControls();

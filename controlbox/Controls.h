@@ -47,13 +47,13 @@ struct PageDef {
 };
 
 enum class Kind {
-  kFrame,          // a captioned frame that holds other controls
+  kFrame,  // a captioned frame that holds other controls
   kLabel,
-  kShape,          // a filled rectangle, optionally bordered
-  kLine,           // a thin line: a rectangle one pixel wide or high
-  kThumbnail,      // a small picture of an object, sized to its picture inside its rectangle
-  kPictureBox,     // picMain, picStart, the bottom bar
-  kImage,          // imgMain: stretches its picture to its own size
+  kShape,       // a filled rectangle, optionally bordered
+  kLine,        // a thin line: a rectangle one pixel wide or high
+  kThumbnail,   // a small picture of an object, sized to its picture inside its rectangle
+  kPictureBox,  // picMain, picStart, the bottom bar
+  kImage,       // imgMain: stretches its picture to its own size
   kButton,
   kMultiLineText,  // Text1: typing goes nowhere
   kEchoBox,        // shows its scroll bar's value; typing changes nothing
@@ -109,7 +109,7 @@ struct Control {
   std::optional<Rgb> fore = {};  // text colour; none: the kind's own (see CaptionColour)
   std::optional<Rgb> back = {};  // background; none: transparent or the toolkit's own
   Align align = Align::kLeft;
-  int border = 0;                 // shapes and picture boxes: border width in pixels
+  int border = 0;  // shapes and picture boxes: border width in pixels
   std::optional<Rgb> borderColour = {};
   std::string_view picture = {};  // thumbnails: the picture's name in the install folder
 
@@ -127,9 +127,9 @@ struct Control {
   int max = 0;
   int smallChange = 1;
   int largeChange = 1;
-  int design = 0;  // check state, bar value or selected flag when the dialog is created
-  bool scrollHandler = false;   // the bar writes at every step of a drag
-  std::string_view echo = {};   // the bar's echo box
+  int design = 0;              // check state, bar value or selected flag when the dialog is created
+  bool scrollHandler = false;  // the bar writes at every step of a drag
+  std::string_view echo = {};  // the bar's echo box
   std::span<const std::string_view> items = {};  // a list's items when the dialog is created
   bool shown = true;  // false for picStart, which only loads and measures
 };

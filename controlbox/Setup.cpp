@@ -243,9 +243,9 @@ void Setup::Fill_List_Boxes() {
   const std::vector<std::string> names = real ? WaterBitmaps(*real) : std::vector<std::string>{};
   controls_.AddItems(list, names);
   if (names.empty()) {
-    messages_.MsgBox("You need to put BMPs in the folder for the water background \r" +
-                         real.value_or(folder),
-                     platform::kExclamation, "Need BMP files");
+    messages_.MsgBox(
+        "You need to put BMPs in the folder for the water background \r" + real.value_or(folder),
+        platform::kExclamation, "Need BMP files");
   }
 }
 
@@ -263,8 +263,7 @@ bool Setup::LoadWaterPreview(const std::string& path) {
   controls_.SetVisible(image, false);
   const std::optional<TwipsSize> size = controls_.LoadPicture(measure, path);
   if (!size) return false;
-  controls_.Move(image, FitPreview(size->width, size->height, frame.rect.width,
-                                   frame.rect.height));
+  controls_.Move(image, FitPreview(size->width, size->height, frame.rect.width, frame.rect.height));
   controls_.CopyPicture(measure, image);
   controls_.SetVisible(image, true);
   return true;

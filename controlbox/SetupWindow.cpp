@@ -112,8 +112,8 @@ QString ButtonCaption(const Control& control, const QFont& font, const QWidget& 
   const int spacing = style.pixelMetric(
       option ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
       &button);
-  return WrappedCaption(ToQString(control.caption), font, Pixels(control.rect).width() - mark -
-                                                              spacing);
+  return WrappedCaption(ToQString(control.caption), font,
+                        Pixels(control.rect).width() - mark - spacing);
 }
 
 void SetTextColours(QWidget& widget, const Control& control) {
@@ -185,7 +185,8 @@ QWidget* SetupWindow::Create(const Control& control, QWidget* parent) {
     case Kind::kLabel: {
       auto* label = new QLabel(caption, parent);
       // A label one line high keeps its blanks on that line instead of breaking at them.
-      const int lines = Pixels(control.rect).height() / QFontMetrics(MakeFont(control.font)).height();
+      const int lines =
+          Pixels(control.rect).height() / QFontMetrics(MakeFont(control.font)).height();
       label->setWordWrap(lines > 1);
       label->setAlignment(ToAlignment(control.align) | Qt::AlignTop);
       return label;
@@ -198,8 +199,8 @@ QWidget* SetupWindow::Create(const Control& control, QWidget* parent) {
     case Kind::kThumbnail: {
       auto* picture = new QLabel(parent);
       const std::string path = installPath_ + std::string(control.picture);
-      picture->setPixmap(Thumbnail(ReadPicture(path), Pixels(control.rect).size(),
-                                   devicePixelRatioF()));
+      picture->setPixmap(
+          Thumbnail(ReadPicture(path), Pixels(control.rect).size(), devicePixelRatioF()));
       return picture;
     }
     case Kind::kPictureBox:
@@ -209,9 +210,10 @@ QWidget* SetupWindow::Create(const Control& control, QWidget* parent) {
     case Kind::kButton: {
       // A caption wider than its button goes on two lines, as a tall button has room for.
       auto* button = new QPushButton(parent);
-      const int padding = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-      button->setText(WrappedCaption(caption, MakeFont(control.font),
-                                     Pixels(control.rect).width() - padding));
+      const int padding =
+          2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      button->setText(
+          WrappedCaption(caption, MakeFont(control.font), Pixels(control.rect).width() - padding));
       button->setAutoDefault(false);
       return button;
     }
@@ -330,8 +332,8 @@ void SetupWindow::Load() { logic_.Form_Load(); }
 void SetupWindow::ShowCentred() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen) {
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen->availableGeometry()));
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
   }
   show();
 }

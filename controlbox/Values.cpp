@@ -52,8 +52,7 @@ int OptionValue(const Control& member) {
   return member.writer == Writer::kOptionIndex ? member.index : member.index + 1;
 }
 
-std::optional<int> LoadedNumber(const Control& control, std::string_view stored,
-                                int listCount) {
+std::optional<int> LoadedNumber(const Control& control, std::string_view stored, int listCount) {
   if (auto value = Accepted(control, stored, listCount)) return value;
   return Accepted(control, FirstRun(control), listCount);
 }

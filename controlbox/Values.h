@@ -26,8 +26,7 @@ int OptionValue(const Control& member);
 // font list): the stored text converted as the control's row says when the control can take the
 // result, else the key's first-run value converted the same way. nullopt when even that does
 // not fit (a font position in an empty list): the control is then left as it is.
-std::optional<int> LoadedNumber(const Control& control, std::string_view stored,
-                                int listCount = 0);
+std::optional<int> LoadedNumber(const Control& control, std::string_view stored, int listCount = 0);
 
 // What loading assigns to a text control: the stored text, except that a `SoundOff` text that
 // does not read as a number is replaced by the key's first-run value.

@@ -1,9 +1,10 @@
 #include "controlbox/Widgets.h"
 
+#include <qdrawutil.h>
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -99,8 +100,7 @@ void TabControl::keyPressEvent(QKeyEvent* event) {
 }
 
 BarWidget::BarWidget(const Control& bar, QWidget* parent)
-    : QScrollBar(bar.kind == Kind::kHScrollBar ? Qt::Horizontal : Qt::Vertical, parent),
-      bar_(bar) {
+    : QScrollBar(bar.kind == Kind::kHScrollBar ? Qt::Horizontal : Qt::Vertical, parent), bar_(bar) {
   setRange(std::min(bar.min, bar.max), std::max(bar.min, bar.max));
   setSingleStep(bar.smallChange);
   setPageStep(bar.largeChange);

@@ -8,7 +8,7 @@
 #include "platform/InstallRoot.h"
 #include "platform/InstanceLock.h"
 #include "platform/Shell.h"
-#include "platform/x11/Windows.h"
+#include "platform/x11/Connection.h"
 #include "settings/FileStore.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 bool ScreenAvailable() {
   return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
          qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-         corv::platform::x11::MeasureDesktop().width > 0;
+         corv::platform::x11::Connection().Get() != nullptr;
 }
 
 }  // namespace

@@ -42,9 +42,23 @@ bool OpenGlIsHardware() {
   return hardware;
 }
 
+// The window events after which the window's pixels must all be sent again.
+bool ShowsAnew(Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-SdlOutput::SdlOutput(std::string windowTitle) : windowTitle_(std::move(windowTitle)) {}
+SdlOutput::SdlOutput(std::string windowTitle, FullScreenRequest askFullScreen)
+    : windowTitle_(std::move(windowTitle)), askFullScreen_(std::move(askFullScreen)) {}
 
 SdlOutput::SdlOutput(SDL_Surface* target) : target_(target) {}
 
@@ -52,35 +66,32 @@ SdlOutput::~SdlOutput() { Close(); }
 
 // Mouse positions become frame pixels as they are queued, held to the frame: a press in a bar
 // lands on the frame's edge. A window that was exposed, or whose size changed, is sent whole at
-// the next flip.
+// the next flip. Events other threads queue (the audio device's) are left alone at once.
 int SdlOutput::WatchWindow(void* output, SDL_Event* event) {
   auto& self = *static_cast<SdlOutput*>(output);
+  const bool moved = event->type == SDL_MOUSEMOTION;
+  const bool pressed = event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP;
+  if (!moved && !pressed && event->type != SDL_WINDOWEVENT) return 1;
   const Uint32 window = self.window_ ? SDL_GetWindowID(self.window_) : 0;
+  if (event->type == SDL_WINDOWEVENT) {
+    if (event->window.windowID == window && ShowsAnew(event->window.event)) {
+      self.sendWhole_ = true;
+    }
+    return 1;
+  }
   int width = 0, height = 0;
   if (window) SDL_GetWindowSize(self.window_, &width, &height);
   const Letterbox box = FitFrame(width, height, self.frameWidth_, self.frameHeight_);
-  if (event->type == SDL_MOUSEMOTION && event->motion.windowID == window) {
+  if (moved && event->motion.windowID == window) {
     const FramePoint at = WindowToFrame(box, event->motion.x, event->motion.y);
     event->motion.x = at.x;
     event->motion.y = at.y;
     event->motion.xrel = static_cast<Sint32>(static_cast<float>(event->motion.xrel) / box.scale);
     event->motion.yrel = static_cast<Sint32>(static_cast<float>(event->motion.yrel) / box.scale);
-  } else if ((event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP) &&
-             event->button.windowID == window) {
+  } else if (pressed && event->button.windowID == window) {
     const FramePoint at = WindowToFrame(box, event->button.x, event->button.y);
     event->button.x = at.x;
     event->button.y = at.y;
-  } else if (event->type == SDL_WINDOWEVENT && event->window.windowID == window) {
-    switch (event->window.event) {
-      case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SHOWN:
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        self.sendWhole_ = true;
-        break;
-      default:
-        break;
-    }
   }
   return 1;
 }
@@ -104,6 +115,7 @@ void SdlOutput::Close() {
   scaler_.reset();
   barsScaler_.reset();
   barsBase_.reset();
+  bars_.reset();
   pacer_.reset();
   video_.reset();
 }
@@ -139,11 +151,14 @@ bool SdlOutput::OpenWindow(int width, int height) {
   // full screen (a bare X server) it still covers the desktop.
   SDL_Rect desktop{0, 0, width, height};
   SDL_GetDisplayBounds(0, &desktop);
-  const Uint32 flags =
-      SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | (gpu ? SDL_WINDOW_OPENGL : 0);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | (gpu ? SDL_WINDOW_OPENGL : 0);
   window_ =
       SDL_CreateWindow(windowTitle_.c_str(), desktop.x, desktop.y, desktop.w, desktop.h, flags);
   if (!window_) return false;
+  if (!askFullScreen_ || !askFullScreen_(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  SDL_ShowWindow(window_);
   // Without a GPU the frame goes to the window's own pixels, which SDL hands to the X server
   // as they are; a renderer would only add a copy of the frame.
   if (gpu) {
@@ -254,16 +269,22 @@ void SdlOutput::Present(const std::vector<PixelRect>& changed, const DrawRecord*
   }
 }
 
-// The bars' picture follows the frame's base; a frame without an opaque base leaves it as it is,
-// and before the first base the bars are black. True when the picture changed.
+// The bars follow the frame's base; a frame without an opaque base leaves them as they are, and
+// before the first base they are black. True when the base changed.
 bool SdlOutput::FollowBase(const DrawRecord* base) {
   if (!base && barsBase_) return false;
   const DrawRecord shown = base ? *base : DrawRecord{0, Fill{0}, {}, true};
   if (barsBase_ && shown.what == barsBase_->what && shown.place == barsBase_->place) return false;
   barsBase_ = shown;
-  bars_ = MakeBarsPicture(shown, frameWidth_, frameHeight_);
+  bars_.reset();
   barsScaler_.reset();
   return true;
+}
+
+// Made only where bars show: a window of the frame's own shape has none.
+const BarsPicture& SdlOutput::Bars() {
+  if (!bars_) bars_ = MakeBarsPicture(*barsBase_, frameWidth_, frameHeight_);
+  return *bars_;
 }
 
 void SdlOutput::PresentOnOutput(const std::vector<PixelRect>& changed, bool barsChanged) {
@@ -305,10 +326,10 @@ void SdlOutput::ShowWhole(const OutputPixels& pixels) {
   const Letterbox box = FitFrame(pixels.width, pixels.height, frameWidth_, frameHeight_);
   const std::vector<PixelRect> bars = BarsAround(pixels.width, pixels.height, box);
   if (!bars.empty() && !barsScaler_) {
-    barsScaler_.emplace(bars_.width, bars_.height,
+    barsScaler_.emplace(Bars().width, Bars().height,
                         CoverPlace(pixels.width, pixels.height, frameWidth_, frameHeight_));
   }
-  for (const PixelRect& bar : bars) barsScaler_->Scale(bars_.Source(), bar, pixels);
+  for (const PixelRect& bar : bars) barsScaler_->Scale(Bars().Source(), bar, pixels);
   scaler_->Scale(SourceOf(*frame_), scaler_->Place(), pixels);
 }
 
@@ -349,12 +370,13 @@ void SdlOutput::PresentThroughRenderer(bool barsChanged) {
       barsTexture_ = nullptr;
     }
     if (!barsTexture_) {
+      const BarsPicture& bars = Bars();
       barsTexture_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC,
-                                       bars_.width, bars_.height);
+                                       bars.width, bars.height);
       if (barsTexture_) {
         SDL_SetTextureScaleMode(barsTexture_, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(barsTexture_, nullptr, bars_.pixels.data(),
-                          bars_.width * static_cast<int>(sizeof(std::uint32_t)));
+        SDL_UpdateTexture(barsTexture_, nullptr, bars.pixels.data(),
+                          bars.width * static_cast<int>(sizeof(std::uint32_t)));
       }
     }
     const PixelRect cover = CoverPlace(width, height, frameWidth_, frameHeight_);

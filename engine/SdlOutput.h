@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,10 +34,15 @@ class SdlVideo;
 // when that base, the window's size or its pixels change, or the window is exposed.
 class SdlOutput {
  public:
+  // Asks the window system itself to show a window full screen from the moment it first shows;
+  // false where it cannot.
+  using FullScreenRequest = std::function<bool(SDL_Window*)>;
+
   // Open takes the whole screen: a full-screen window on the desktop's own mode titled
   // `windowTitle`, drawn through the GPU where the OpenGL renderer is real hardware and through
-  // SDL's software path otherwise.
-  explicit SdlOutput(std::string windowTitle);
+  // SDL's software path otherwise. SDL's own way to full screen waits up to a tenth of a second
+  // for a window manager that may not be there; `askFullScreen`, when given, is tried first.
+  SdlOutput(std::string windowTitle, FullScreenRequest askFullScreen);
   // Open shows the frame on `target`, a surface the caller keeps alive, as on a window without
   // a GPU; no window opens and flips never wait.
   explicit SdlOutput(SDL_Surface* target);
@@ -75,6 +81,7 @@ class SdlOutput {
   bool BindOutput(int width, int height);
   bool FollowOutput();
   bool FollowBase(const DrawRecord* base);
+  const BarsPicture& Bars();
   void PresentThroughRenderer(bool barsChanged);
   void PresentOnOutput(const std::vector<PixelRect>& changed, bool barsChanged);
   OutputPixels Pixels() const;
@@ -89,6 +96,7 @@ class SdlOutput {
   void Close();
 
   std::string windowTitle_;
+  FullScreenRequest askFullScreen_;
   SDL_Surface* target_ = nullptr;
   bool cursorVisible_ = true;
 
@@ -114,7 +122,7 @@ class SdlOutput {
   // The bars: what they show and where, and whether the whole window must be sent at the next
   // flip (new pixels, new bars, or the window was exposed).
   std::optional<DrawRecord> barsBase_;
-  BarsPicture bars_;
+  std::optional<BarsPicture> bars_;
   std::optional<FrameScaler> barsScaler_;
   bool sendWhole_ = true;
   std::vector<SDL_Rect> sent_;

@@ -40,24 +40,38 @@ std::shared_ptr<const RunPicture> PrepareForDraw(SDL_Surface* decoded, bool opaq
   return picture;
 }
 
+// The pictures of the display's start are about a hundred files, of which a few large ones take
+// most of the time: more threads than this start it no sooner and take more memory.
+constexpr unsigned kMostDecoders = 4;
+
+SdlPictures::Picture Decode(const std::string& file, bool opaque) {
+  SDL_Surface* decoded = LoadBmp(file);
+  if (!decoded) return nullptr;
+  SdlPictures::Picture picture;
+  if (decoded->w > 0 && decoded->h > 0) picture = PrepareForDraw(decoded, opaque);
+  SDL_FreeSurface(decoded);
+  return picture;
+}
+
 }  // namespace
 
-SdlPictures::Picture SdlPictures::Load(std::string_view path, bool opaque) {
+SdlPictures::SdlPictures() : decoders_(WorkThreads::Within(kMostDecoders)) {}
+
+SdlPictures::Decoding SdlPictures::Load(std::string_view path, bool opaque) {
   const std::optional<std::string> file = platform::ResolvePath(path);
   if (!file) {
     missing_.Note(path);
-    return nullptr;
+    return {};
   }
   auto cached = pictures_.find({*file, opaque});
   if (cached != pictures_.end()) return cached->second;
   ++decodes_;
-  Picture picture;
-  if (SDL_Surface* decoded = LoadBmp(*file)) {
-    if (decoded->w > 0 && decoded->h > 0) picture = PrepareForDraw(decoded, opaque);
-    SDL_FreeSurface(decoded);
-  }
-  pictures_.emplace(std::make_pair(*file, opaque), picture);
-  return picture;
+  auto decode = std::make_shared<std::packaged_task<Picture()>>(
+      [name = *file, opaque] { return Decode(name, opaque); });
+  Decoding decoding = decode->get_future().share();
+  decoders_.Post([decode] { (*decode)(); });
+  pictures_.emplace(std::make_pair(*file, opaque), decoding);
+  return decoding;
 }
 
 }  // namespace corv::engine

@@ -3,17 +3,26 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/MissingFiles.h"
 #include "engine/SoundEngine.h"
+#include "engine/SoundLevels.h"
 
 struct Mix_Chunk;
 
 namespace corv::engine {
 
 // Sound buffers on SDL2_mixer, each buffer with a mixer channel of its own so that its volume
-// and balance stay with it. The audio device opens with the first load; when it cannot open,
-// every load gives 0 and the display stays silent.
+// and balance stay with it. The audio device opens with the first load, on a thread of its own
+// (opening it can take a tenth of a second, which the display's start does not wait for): that
+// load and those made while the device opens give their buffer's number at once, and what is
+// asked of those buffers meanwhile (start, stop, volume, balance, free) is done once the device
+// is open. When it cannot open, those numbers name no buffer, every later load gives 0, and the
+// display stays silent. A file that cannot be loaded gives 0 at once.
 class SdlSoundEngine final : public SoundEngine {
  public:
   SdlSoundEngine() = default;
@@ -29,23 +38,36 @@ class SdlSoundEngine final : public SoundEngine {
   void SetSoundVolume(int buffer, int volume) override;
   void SetSoundPan(int buffer, int pan) override;
 
-  // Whether the buffer's channel is playing (for the tests and the curious).
+  // Whether the buffer's channel is playing (for the tests and the curious), once the device
+  // has been tried.
   bool Playing(int buffer) const;
-  // The buffer's channel volume on the mixer's 0 .. 128 scale; -1 for no buffer.
+  // The buffer's channel volume on the mixer's 0 .. 128 scale, once the device has been tried;
+  // -1 for no buffer.
   int MixerVolumeOf(int buffer) const;
   // The sound files asked for that do not exist.
   const MissingFiles& Missing() const { return missing_; }
 
  private:
   struct Buffer {
-    Mix_Chunk* chunk = nullptr;
+    Mix_Chunk* chunk = nullptr;      // nullptr until the device is open
+    std::vector<std::uint8_t> wave;  // the file, kept until the device is open
     int channel = 0;
+    // What was asked of the buffer before it had a chunk.
+    bool playing = false;
+    std::optional<int> volume;
+    std::optional<PanLevels> pan;
   };
-  enum class Device { NotTried, Open, Missing };
+  enum class Device { NotTried, Opening, Open, Missing };
 
-  bool EnsureDevice();
-  const Buffer* Find(int buffer) const;
+  static bool OpenDevice();
+  void FinishOpening(bool opened);
+  bool MakeChunk(int number, Buffer& buffer);
+  Buffer* Find(int buffer);
+  void WaitForDevice() const;
 
+  // Guards the buffers and the device's state against the thread that opens the device.
+  mutable std::mutex mutex_;
+  mutable std::thread opening_;
   Device device_ = Device::NotTried;
   std::map<int, Buffer> buffers_;
   int nextNumber_ = 1;

@@ -13,8 +13,9 @@ std::uint32_t FramePixel(Colour colour) {
 
 }  // namespace
 
-SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle)
-    : sprites_(clock), output_(std::move(windowTitle)) {}
+SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle,
+                                 SdlOutput::FullScreenRequest askFullScreen)
+    : sprites_(clock), output_(std::move(windowTitle), std::move(askFullScreen)) {}
 
 SdlSpriteEngine::SdlSpriteEngine(platform::TickClock& clock, SDL_Surface* target,
                                  PointerSource pointer)
@@ -57,9 +58,16 @@ int SdlSpriteEngine::GetSpriteX(int sprite) { return sprites_.X(sprite); }
 
 int SdlSpriteEngine::GetSpriteY(int sprite) { return sprites_.Y(sprite); }
 
+const SdlSpriteEngine::Picture* SdlSpriteEngine::CurrentPicture(int sprite) const {
+  const SdlPictures::Decoding* frame = sprites_.CurrentFrame(sprite);
+  if (!frame || !frame->valid()) return nullptr;
+  const Picture& picture = frame->get();
+  return picture ? &picture : nullptr;
+}
+
 bool SdlSpriteEngine::SpriteHit(int sprite) {
-  const Picture* picture = sprites_.CurrentFrame(sprite);
-  if (!picture || !*picture) return false;
+  const Picture* picture = CurrentPicture(sprite);
+  if (!picture) return false;
   const auto& s = *sprites_.At(sprite);
   const FramePoint mouse = pointer_ ? pointer_() : output_.Pointer();
   return Covers(s.x, s.y, (*picture)->Width(), (*picture)->Height(), mouse);
@@ -70,7 +78,7 @@ void SdlSpriteEngine::ClearScreen(Colour colour) {
 }
 
 void SdlSpriteEngine::DrawSprite(int sprite) {
-  const Picture* picture = sprites_.CurrentFrame(sprite);
+  const Picture* picture = CurrentPicture(sprite);
   if (!picture || !composer_ || !output_.IsOpen()) return;
   composer_->DrawSprite(sprite, *picture, sprites_.X(sprite), sprites_.Y(sprite));
 }

@@ -29,8 +29,10 @@ class SdlSpriteEngine final : public SpriteEngine {
   using PointerSource = std::function<FramePoint()>;
 
   // OpenDisplay takes the whole screen: a full-screen window on the desktop's own mode titled
-  // `windowTitle` (see SdlOutput); flips are paced to the display's refresh rate.
-  SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle);
+  // `windowTitle` (see SdlOutput, also for `askFullScreen`); flips are paced to the display's
+  // refresh rate.
+  SdlSpriteEngine(platform::TickClock& clock, std::string windowTitle,
+                  SdlOutput::FullScreenRequest askFullScreen = nullptr);
   // OpenDisplay draws into `target`, a surface the caller keeps alive, as into a window without
   // a GPU; no window opens and flips never wait. The pointer comes from `pointer`.
   SdlSpriteEngine(platform::TickClock& clock, SDL_Surface* target, PointerSource pointer);
@@ -79,7 +81,11 @@ class SdlSpriteEngine final : public SpriteEngine {
 
   using Picture = SdlPictures::Picture;
 
-  SpriteTable<Picture> sprites_;
+  // The picture of the sprite's current frame, waited for if it is still being decoded; nullptr
+  // for no sprite, no frame or a picture that did not load.
+  const Picture* CurrentPicture(int sprite) const;
+
+  SpriteTable<SdlPictures::Decoding> sprites_;
   PointerSource pointer_;
   SdlPictures pictures_;
   SdlTexts texts_;

@@ -39,8 +39,8 @@ Format FormatAt(std::span<const std::uint8_t> file, std::size_t body) {
 }
 
 // Whether the data plays for kMaxWaveSeconds at the most, however it is coded: no coding the
-// decoders know gives a sample in fewer than 4 bits. A decoder makes as many samples at its own
-// rate of every one, so a tiny rate would make it ask for memory the file never fills.
+// decoders know gives a sample in fewer than 4 bits. The mixer converts a sound to its own rate,
+// so a tiny rate in the header would make it ask for memory the file never fills.
 bool PlaysWithinBound(const Format& format, std::uint32_t dataBytes) {
   constexpr std::uint32_t kFewestBitsPerSample = 4;
   if (format.channels == 0 || format.rate == 0) return false;

@@ -19,7 +19,9 @@
 #include "platform/StreamMessageBoxes.h"
 #include "platform/SystemClocks.h"
 #include "platform/TickClock.h"
+#include "platform/x11/Connection.h"
 #include "platform/x11/KeyPressWatch.h"
+#include "platform/x11/Windows.h"
 #include "saver/Form1.h"
 #include "saver/Modes.h"
 #include "settings/FileStore.h"
@@ -61,9 +63,11 @@ void SayMissingFiles(const std::string& installPath, const engine::SdlSpriteEngi
 
 }  // namespace
 
-int RunFullScreen(const StartContext& context) {
+int RunFullScreen(const StartContext& context, platform::x11::Connection& x11) {
   platform::MonotonicTickClock ticks;
-  engine::SdlSpriteEngine sprites(ticks, kDisplayTitle);
+  engine::SdlSpriteEngine sprites(ticks, kDisplayTitle, [&x11](SDL_Window* window) {
+    return platform::x11::AskFullScreen(x11.Get(), engine::X11WindowOf(window));
+  });
   engine::SdlSoundEngine sound;
   engine::SdlDisplayModes modes;
   platform::StreamMessageBoxes unshown(std::cerr);
@@ -76,8 +80,8 @@ int RunFullScreen(const StartContext& context) {
   platform::Random random;
   FullScreenWindows windows;
 
-  Form1 form({store, sprites, sound, modes, ticks, calendar, seconds, cursor, screenSaver,
-              messages, random, windows, context.installPath});
+  Form1 form({store, sprites, sound, modes, ticks, calendar, seconds, cursor, screenSaver, messages,
+              random, windows, context.installPath});
   // The form's timers run from the moment the window is created.
   const std::uint32_t timersStart = ticks.GetTickCount();
   form.Form_Load();
@@ -87,7 +91,7 @@ int RunFullScreen(const StartContext& context) {
   PlaceTopmost(sprites);
   screenSaver.SetScreenSaverRunning(true);
 
-  platform::x11::KeyPressWatch keys(engine::X11WindowOf(sprites.Window()));
+  platform::x11::KeyPressWatch keys(x11.Get(), engine::X11WindowOf(sprites.Window()));
   engine::SdlEventLoop loop(ticks, [&keys] { return keys.TakePresses(); });
   if (loop.Run(form, timersStart) == engine::SdlEventLoop::End::QuitRequested) form.CloseDown();
   return 0;

@@ -7,6 +7,10 @@
 #include "platform/MessageBox.h"
 #include "platform/ScreenSize.h"
 
+namespace corv::platform::x11 {
+class Connection;
+}
+
 namespace corv::saver {
 
 // The program's application title, which its message boxes carry.
@@ -23,8 +27,9 @@ struct StartContext {
 };
 
 // The full-screen display: loads the display window, places it over the desktop and runs it
-// until it closes down. Returns the program's exit status.
-int RunFullScreen(const StartContext& context);
+// until it closes down, asking the window system through `x11` where it needs to. Returns the
+// program's exit status.
+int RunFullScreen(const StartContext& context, platform::x11::Connection& x11);
 
 // The control box: the program replaces itself with the control box program of its own
 // install folder, which shows the dialog until it is closed. Returns only when that program

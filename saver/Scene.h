@@ -1,7 +1,8 @@
-// The scene as data: one row for every scenery sprite, with everything the display does with it.
-// The display's load reads the rows' keys, its start creates and places their sprites, the frame
-// draws them layer by layer, and the custom placement picks them and saves where they were
-// dropped; the art generator takes the pictures' names from here. The header needs no SDL.
+// The scene as data: one row for every scenery sprite and one for every creature, with what the
+// display does with it. The load reads the rows' keys, the display start creates and places
+// their sprites, the frame draws them layer by layer, the custom placement picks the scenery and
+// saves where it was dropped, and the art generator takes the pictures' names from here. The
+// header needs no SDL.
 #pragma once
 
 #include <algorithm>
@@ -135,7 +136,7 @@ struct Offset {
 };
 
 struct SceneryObject {
-  std::string_view name;     // the object's name; with "X" and "Y" its position keys
+  std::string_view name;          // the object's name; with "X" and "Y" its position keys
   std::string_view picture = {};  // after InstallPath; empty: chosen by a setting
   Placement placement;
   SwitchKey show;
@@ -556,8 +557,8 @@ inline constexpr auto kCreatureLayers =
 // The objects the custom placement can pick, in the order its hit test tries them.
 inline constexpr int kPlaceableCount =
     scene_order::CountOf(kSceneryCount, [](int i) { return kScenery[i].hit != 0; });
-inline constexpr auto kSceneryHitOrder = scene_order::Numbered<kPlaceableCount>(
-    kSceneryCount, [](int i) { return kScenery[i].hit; });
+inline constexpr auto kSceneryHitOrder =
+    scene_order::Numbered<kPlaceableCount>(kSceneryCount, [](int i) { return kScenery[i].hit; });
 
 // One read of the load: an object's switch, or its X and Y keys.
 struct SceneryRead {
@@ -566,19 +567,17 @@ struct SceneryRead {
 };
 
 // Read 2i stands for row i's switch, read 2i + 1 for its position.
-inline constexpr int kSceneryReadCount =
-    scene_order::CountOf(2 * kSceneryCount, [](int read) {
-      const ReadOrder& order = kScenery[read / 2].reads;
-      return (read % 2 == 0 ? order.show : order.place) != 0;
-    });
+inline constexpr int kSceneryReadCount = scene_order::CountOf(2 * kSceneryCount, [](int read) {
+  const ReadOrder& order = kScenery[read / 2].reads;
+  return (read % 2 == 0 ? order.show : order.place) != 0;
+});
 
 // The scenery's reads in the load's order.
 inline constexpr auto kSceneryReads = [] {
-  const auto numbered =
-      scene_order::Numbered<kSceneryReadCount>(2 * kSceneryCount, [](int read) {
-        const ReadOrder& order = kScenery[read / 2].reads;
-        return read % 2 == 0 ? order.show : order.place;
-      });
+  const auto numbered = scene_order::Numbered<kSceneryReadCount>(2 * kSceneryCount, [](int read) {
+    const ReadOrder& order = kScenery[read / 2].reads;
+    return read % 2 == 0 ? order.show : order.place;
+  });
   std::array<SceneryRead, kSceneryReadCount> reads{};
   for (int n = 0; n < kSceneryReadCount; ++n) reads[n] = {numbered[n] / 2, numbered[n] % 2 == 1};
   return reads;

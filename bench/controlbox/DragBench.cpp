@@ -51,11 +51,11 @@ void BM_DragSpeedBarEndToEnd(benchmark::State& state) {
   bar->setSliderDown(false);
   const int steps = bar->maximum() - bar->minimum() + 1;
   state.counters["steps"] = steps;
-  state.counters["per_write_ms"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * steps) / 1000.0,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["writes_per_s"] =
+      benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_DragSpeedBarEndToEnd)->Unit(benchmark::kMillisecond);
+// Wall time: most of a write is the settings file's flush to the disk.
+BENCHMARK(BM_DragSpeedBarEndToEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -44,9 +44,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "first_present: cannot open the X display\n");
+    return 2;
+  }
   int damageEvent = 0, damageError = 0;
-  if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
-    std::fprintf(stderr, "first_present: no X display with the DAMAGE extension\n");
+  if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+    std::fprintf(stderr, "first_present: the X display has no DAMAGE extension\n");
     return 2;
   }
   XDamageCreate(display, DefaultRootWindow(display), XDamageReportRawRectangles);

@@ -6,21 +6,12 @@
 
 namespace corv::platform::x11 {
 
-KeyPressWatch::KeyPressWatch(unsigned long window) {
-  if (window == 0) return;
-  display_ = XOpenDisplay(nullptr);
-  if (!display_) return;
-  ErrorTrap trap(display_);
+KeyPressWatch::KeyPressWatch(Display* display, unsigned long window) {
+  if (!display || window == 0) return;
+  ErrorTrap trap(display);
   // Any number of clients may ask for a window's key presses; each gets every press.
-  XSelectInput(display_, window, KeyPressMask);
-  if (trap.Failed()) {
-    XCloseDisplay(display_);
-    display_ = nullptr;
-  }
-}
-
-KeyPressWatch::~KeyPressWatch() {
-  if (display_) XCloseDisplay(display_);
+  XSelectInput(display, window, KeyPressMask);
+  if (!trap.Failed()) display_ = display;
 }
 
 std::vector<unsigned long> KeyPressWatch::TakePresses() {

@@ -6,14 +6,14 @@
 
 namespace corv::platform::x11 {
 
-// Every key press that reaches a window, watched on an X connection of its own. The window's
-// own toolkit may take a press and report nothing: a keycode it has no key for (one mapped on
-// the fly, as xdotool does), a compose key its input method swallows.
+// Every key press that reaches a window, watched on an X connection other than the window's
+// toolkit's: the toolkit may take a press and report nothing (a keycode it has no key for, one
+// mapped on the fly as xdotool does; a compose key its input method swallows).
 class KeyPressWatch {
  public:
-  // Watches `window` on the default display; with no display, or window 0, it sees nothing.
-  explicit KeyPressWatch(unsigned long window);
-  ~KeyPressWatch();
+  // Watches `window` on `display`, which must outlive the watch; with no display, or window 0,
+  // it sees nothing.
+  KeyPressWatch(Display* display, unsigned long window);
   KeyPressWatch(const KeyPressWatch&) = delete;
   KeyPressWatch& operator=(const KeyPressWatch&) = delete;
 

@@ -14,11 +14,6 @@ namespace corv::platform::x11 {
 
 namespace {
 
-struct DisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
-
 struct XFreer {
   void operator()(void* data) const { XFree(data); }
 };
@@ -94,17 +89,24 @@ Window FindTopLevelWindow(Display* display, std::string_view title) {
   return 0;
 }
 
-unsigned long FindWindowA(std::string_view title) {
-  const DisplayConnection display(XOpenDisplay(nullptr));
-  if (!display) return 0;
-  return FindTopLevelWindow(display.get(), title);
+unsigned long FindWindowA(Display* display, std::string_view title) {
+  return display ? FindTopLevelWindow(display, title) : 0;
 }
 
-ScreenSize MeasureDesktop() {
-  const DisplayConnection display(XOpenDisplay(nullptr));
+ScreenSize MeasureDesktop(Display* display) {
   if (!display) return {};
-  const int screen = DefaultScreen(display.get());
-  return {DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)};
+  const int screen = DefaultScreen(display);
+  return {DisplayWidth(display, screen), DisplayHeight(display, screen)};
+}
+
+bool AskFullScreen(Display* display, Window window) {
+  if (!display || window == 0) return false;
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&fullScreen), 1);
+  XFlush(display);
+  return true;
 }
 
 }  // namespace corv::platform::x11

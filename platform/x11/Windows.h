@@ -13,11 +13,14 @@ namespace corv::platform::x11 {
 // below the top-level windows count as top-level too.
 Window FindTopLevelWindow(Display* display, std::string_view title);
 
-// FindWindowA with no class name: FindTopLevelWindow on the default display, 0 when there is
-// no display.
-unsigned long FindWindowA(std::string_view title);
+// FindWindowA with no class name: FindTopLevelWindow, 0 when there is no display.
+unsigned long FindWindowA(Display* display, std::string_view title);
 
-// The size of the default screen of the default display; 0 x 0 when there is no display.
-ScreenSize MeasureDesktop();
+// The size of the display's default screen; 0 x 0 when there is no display.
+ScreenSize MeasureDesktop(Display* display);
+
+// Asks the window manager, before `window` first shows, to show it full screen (the
+// _NET_WM_STATE it starts with). False when there is no display or no window.
+bool AskFullScreen(Display* display, Window window);
 
 }  // namespace corv::platform::x11

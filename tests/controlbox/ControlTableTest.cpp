@@ -71,32 +71,39 @@ std::vector<Expected> DescribedSettingControls() {
   }
   for (int i = 0; i < 6; ++i) {
     const std::string k = std::to_string(i + 1);
-    e.push_back({Indexed("chkOBottom", i), kCheck, "Ocean Bottom " + k, "Scenery", "OBottom" + k,
-                 0, 1, "", 18});
+    e.push_back({Indexed("chkOBottom", i), kCheck, "Ocean Bottom " + k, "Scenery", "OBottom" + k, 0,
+                 1, "", 18});
   }
   const char* walls[] = {"Brick", "Stone", "Pebble", "Rock", "Sea", "Do Not Show Any Of These"};
   for (int i = 0; i < 6; ++i) {
-    e.push_back({Indexed("optBottom", i), Kind::kOptionButton, walls[i], "Settings", "Bottom", 0,
-                 0, "1", 11});
+    e.push_back({Indexed("optBottom", i), Kind::kOptionButton, walls[i], "Settings", "Bottom", 0, 0,
+                 "1", 11});
   }
   for (int i = 0; i < 4; ++i) {
-    e.push_back({Indexed("optCal", i), Kind::kOptionButton, "", "Settings", "CalPos", 0, 0, "1",
-                 9});
+    e.push_back(
+        {Indexed("optCal", i), Kind::kOptionButton, "", "Settings", "CalPos", 0, 0, "1", 9});
   }
   const std::vector<std::vector<std::string>> artifacts = {
-      {"chkCastle", "Castle", "Castle"},         {"chkColumns", "Columns", "Columns"},
-      {"chkTreasure", "Treasure", "Treasure"},   {"chkLightHouse", "Lighthouse", "LightHouse"},
-      {"chkAnchor", "Anchor", "Anchor"},         {"chkCity", "City", "City"},
+      {"chkCastle", "Castle", "Castle"},
+      {"chkColumns", "Columns", "Columns"},
+      {"chkTreasure", "Treasure", "Treasure"},
+      {"chkLightHouse", "Lighthouse", "LightHouse"},
+      {"chkAnchor", "Anchor", "Anchor"},
+      {"chkCity", "City", "City"},
       {"chkLighthouse2", "Lighthouse 2", "LightHouse2"},
-      {"chkPyramid", "Pyramid", "Pyramid"},      {"chkTotem", "Totem", "Totem"},
-      {"chkStatue", "Statue", "Statue"},         {"chkLiberty", "Liberty", "Liberty"},
-      {"chkStatue2", "Statue 2", "Statue2"},     {"chkRome", "Rome", "Rome"},
+      {"chkPyramid", "Pyramid", "Pyramid"},
+      {"chkTotem", "Totem", "Totem"},
+      {"chkStatue", "Statue", "Statue"},
+      {"chkLiberty", "Liberty", "Liberty"},
+      {"chkStatue2", "Statue 2", "Statue2"},
+      {"chkRome", "Rome", "Rome"},
       {"chkHorse", "Trojan Horse", "Horse"}};
-  for (const auto& a : artifacts) e.push_back({a[0], kCheck, a[1], "Artifacts", a[2], 0, 1, "1", 21});
+  for (const auto& a : artifacts)
+    e.push_back({a[0], kCheck, a[1], "Artifacts", a[2], 0, 1, "1", 21});
   for (int i = 1; i <= 14; ++i) {
     const std::string two = (i < 10 ? "0" : "") + std::to_string(i);
-    e.push_back({"chkPlantLife" + two, kCheck, "", "Corals", "Plant" + std::to_string(i), 0, 1,
-                 "1", 22});
+    e.push_back(
+        {"chkPlantLife" + two, kCheck, "", "Corals", "Plant" + std::to_string(i), 0, 1, "1", 22});
   }
   for (int i = 1; i <= 5; ++i) {
     const std::string two = "0" + std::to_string(i);
@@ -153,10 +160,9 @@ TEST(ControlTable, EveryKeyTheDialogReadsOrWritesIsAKeyOfTheSchema) {
 TEST(ControlTable, LoadsInGetRegSettingsOrder) {
   std::vector<std::string> order;
   for (const Control* c : LoadOrder()) order.push_back(DisplayName(*c));
-  std::vector<std::string> expected = {"chkShowMessage", "txtMessage",  "txtFontSizeMsg",
-                                       "chkSound",       "cboSoundOff", "vsbVolume",
-                                       "cboWater",       "optCal(0)",   "chkCalendar",
-                                       "optBottom(0)"};
+  std::vector<std::string> expected = {
+      "chkShowMessage", "txtMessage", "txtFontSizeMsg", "chkSound",    "cboSoundOff",
+      "vsbVolume",      "cboWater",   "optCal(0)",      "chkCalendar", "optBottom(0)"};
   for (int i = 0; i < 9; ++i) expected.push_back(Indexed("ChkFish", i));
   expected.insert(expected.end(), {"ChkDolphin", "ChkShark", "ChkTurtle"});
   for (int i = 0; i < 9; ++i) expected.push_back(Indexed("HSBSpeed", i));
@@ -181,8 +187,8 @@ TEST(ControlTable, LoadsInGetRegSettingsOrder) {
 TEST(ControlTable, PagesInTabOrder) {
   std::vector<std::string> captions;
   for (const PageDef& page : Pages()) captions.emplace_back(page.caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Water", "Fish", "Scenery", "Settings",
-                                                "Artifacts", "Plants", "Music"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Water", "Fish", "Scenery", "Settings", "Artifacts",
+                                                "Plants", "Music"}));
   for (const Control& c : Controls()) EXPECT_NE(c.page, Page::kMusic) << DisplayName(c);
 }
 
@@ -202,9 +208,8 @@ TEST(ControlTable, ControlsStayInsideTheirContainersAndDoNotOverlap) {
            c.kind == Kind::kThumbnail;
   };
   for (const Control& c : Controls()) {
-    const Twips outer = c.container.empty()
-                            ? (c.page == Page::kWindow ? kClientArea : kTabControl)
-                            : FindControl(c.container)->rect;
+    const Twips outer = c.container.empty() ? (c.page == Page::kWindow ? kClientArea : kTabControl)
+                                            : FindControl(c.container)->rect;
     EXPECT_TRUE(inside(c.rect, outer)) << DisplayName(c);
     if (c.page != Page::kWindow && c.container.empty()) {
       EXPECT_GE(c.rect.top, kTabRowHeight) << DisplayName(c) << " lies in the tab row";
@@ -223,8 +228,8 @@ TEST(ControlTable, FiftySixThumbnailsOfPicturesTheInstallFolderHolds) {
   for (const Control& c : Controls()) {
     if (c.kind != Kind::kThumbnail) continue;
     ++thumbnails;
-    EXPECT_TRUE(platform::ResolvePath(std::string(CORVELLANTH_STAGE_DIR "/") +
-                                      std::string(c.picture)))
+    EXPECT_TRUE(
+        platform::ResolvePath(std::string(CORVELLANTH_STAGE_DIR "/") + std::string(c.picture)))
         << c.picture;
   }
   EXPECT_EQ(thumbnails, 56);

@@ -21,8 +21,9 @@ TEST_F(SetupWindowTest, AFreshProfileGetsTheFirstRunValuesBeforeAnythingIsReadAn
   // The marker is read first; the first-run writer runs before any other read.
   ASSERT_FALSE(store_->log.empty());
   EXPECT_EQ(store_->log.front(), "read Settings/SetReg");
-  const auto firstOtherRead = std::find_if(store_->log.begin() + 1, store_->log.end(),
-                                           [](const std::string& e) { return e.starts_with("read"); });
+  const auto firstOtherRead =
+      std::find_if(store_->log.begin() + 1, store_->log.end(),
+                   [](const std::string& e) { return e.starts_with("read"); });
   EXPECT_EQ(std::count_if(store_->log.begin(), firstOtherRead,
                           [](const std::string& e) { return e.starts_with("write"); }),
             186);
@@ -151,7 +152,7 @@ TEST_F(SetupWindowTest, AnEmptyOrMissingWaterFolderWarnsOnceBeforeTheWindowShows
     if (!missing) std::filesystem::create_directories(install_ + "water");
     messages_.shown.clear();
     bool windowShown = true;
-    messages_.whileShown = [&](const AnsweringMessageBoxes::Shown&) {
+    messages_.whileShown = [&](const testing::FakeMessageBoxes::Shown&) {
       windowShown = window_ && window_->isVisible();
     };
     window_.reset();
@@ -169,7 +170,8 @@ TEST_F(SetupWindowTest, AnEmptyOrMissingWaterFolderWarnsOnceBeforeTheWindowShows
 }
 
 TEST_F(SetupWindowTest, ClearingTheFontBoxTwiceListsEveryFontOnceWithTheStoredOneSelected) {
-  Prepare({{"Settings", "CheckFont", "1"}, {"Settings", "SelectedFont", "1"},
+  Prepare({{"Settings", "CheckFont", "1"},
+           {"Settings", "SelectedFont", "1"},
            {"Settings", "FontName", "beta"}});
   Open();
   ShowPage(Page::kSettings);
@@ -273,11 +275,13 @@ TEST_F(SetupWindowTest, AnsweringNoToTheFactoryResetChangesNothing) {
 }
 
 TEST_F(SetupWindowTest, TheFactoryResetWritesTheFactoryValuesAndShowsThemBeforeSayingSo) {
-  Prepare({{"Settings", "CheckFont", "1"}, {"Positions2", "PyramidX", "10"},
+  Prepare({{"Settings", "CheckFont", "1"},
+           {"Positions2", "PyramidX", "10"},
            {"Artifacts", "Castle", "1"}});
   Open();
+  messages_.answer = platform::kAnswerYes;
   std::string messageWhenTold;
-  messages_.whileShown = [&](const AnsweringMessageBoxes::Shown& box) {
+  messages_.whileShown = [&](const testing::FakeMessageBoxes::Shown& box) {
     if (box.title == "Reset to factory settings") {
       messageWhenTold = Edit("txtMessage")->text().toStdString();
     }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BmpSamples.h"
+#include "FakeMessageBoxes.h"
 #include "TempFolder.h"
 #include "controlbox/SetupWindow.h"
 #include "controlbox/Widgets.h"
@@ -62,24 +63,6 @@ class RecordingStore final : public settings::Store {
 
  private:
   settings::Store& inner_;
-};
-
-// Message boxes that answer as told and can look at the dialog while they are shown.
-class AnsweringMessageBoxes final : public platform::MessageBoxes {
- public:
-  struct Shown {
-    std::string prompt;
-    int style;
-    std::string title;
-  };
-  int MsgBox(std::string_view prompt, int style, std::string_view title) override {
-    shown.push_back({std::string(prompt), style, std::string(title)});
-    if (whileShown) whileShown(shown.back());
-    return (style & 0x0F) == platform::kYesNo ? answer : platform::kAnswerOk;
-  }
-  int answer = platform::kAnswerYes;
-  std::vector<Shown> shown;
-  std::function<void(const Shown&)> whileShown;
 };
 
 class RecordingShell final : public platform::Shell {
@@ -172,7 +155,9 @@ class SetupWindowTest : public ::testing::Test {
     EXPECT_NE(widget, nullptr) << name << "(" << index << ")";
     return widget;
   }
-  QCheckBox* Box(std::string_view name, int index = -1) const { return Get<QCheckBox>(name, index); }
+  QCheckBox* Box(std::string_view name, int index = -1) const {
+    return Get<QCheckBox>(name, index);
+  }
   QRadioButton* Option(std::string_view name, int index) const {
     return Get<QRadioButton>(name, index);
   }
@@ -208,7 +193,7 @@ class SetupWindowTest : public ::testing::Test {
   testing::TempFolder home_;
   std::string install_;
   std::string file_;
-  AnsweringMessageBoxes messages_;
+  testing::FakeMessageBoxes messages_;
   RecordingShell shell_;
   FixedFonts fonts_;
   std::unique_ptr<settings::FileStore> fileStore_;

@@ -17,8 +17,8 @@ TEST_F(SetupWindowTest, TheWindowItsPagesAndItsButtons) {
   EXPECT_EQ(tabs->geometry(), QRect(2, 4, 571, 409));
   QStringList captions;
   for (int i = 0; i < tabs->Tabs()->count(); ++i) captions << tabs->Tabs()->tabText(i);
-  EXPECT_EQ(captions, (QStringList{"Water", "Fish", "Scenery", "Settings", "Artifacts", "Plants",
-                                   "Music"}));
+  EXPECT_EQ(captions,
+            (QStringList{"Water", "Fish", "Scenery", "Settings", "Artifacts", "Plants", "Music"}));
   EXPECT_EQ(tabs->Current(), 0);
   EXPECT_TRUE(tabs->Page(6)->children().isEmpty());
   const struct {
@@ -123,8 +123,8 @@ TEST_F(SetupWindowTest, TheButtonsStartTheirProgramsAndBoxes) {
   auto* help = Get<QPushButton>("Command2");
   QTest::mouseClick(help, Qt::LeftButton);
   QTest::mouseClick(help, Qt::LeftButton);
-  EXPECT_EQ(shell_.programs, (std::vector<std::string>{install_ + "Help/Help",
-                                                       install_ + "Help/Help"}));
+  EXPECT_EQ(shell_.programs,
+            (std::vector<std::string>{install_ + "Help/Help", install_ + "Help/Help"}));
   QTest::mouseClick(Get<QPushButton>("cmdWebsite"), Qt::LeftButton);
   EXPECT_EQ(shell_.addresses, (std::vector<std::string>{"https://example.invalid/"}));
   QTest::mouseClick(Get<QPushButton>("cmdColor"), Qt::LeftButton);
@@ -166,10 +166,10 @@ TEST_F(SetupWindowTest, TabMovesThroughAPageInReadingOrder) {
     order.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"chkSound", "cboSoundOff", "vsbVolume", "Text1",
-                                             "hsbMouseS", "txtMouseS", "chkBubblesEffect1",
-                                             "vsbSpeed", "txtBubSpeed", "chkShowMessage",
-                                             "txtFontSizeMsg", "txtMessage"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"chkSound", "cboSoundOff", "vsbVolume", "Text1", "hsbMouseS",
+                                      "txtMouseS", "chkBubblesEffect1", "vsbSpeed", "txtBubSpeed",
+                                      "chkShowMessage", "txtFontSizeMsg", "txtMessage"}));
 }
 
 TEST_F(SetupWindowTest, CtrlTabGoesToTheNextPage) {

@@ -56,10 +56,16 @@ TEST_F(SetupWindowTest, EachUserChangeWritesItsOwnKeyInItsOwnSpellingAtOnce) {
       {"cboSoundOff", -1, Page::kSettings, choose("45"), {{"Settings", "SoundOff", "45"}}},
       {"cboSoundOff", -1, Page::kSettings, choose("Never"), {{"Settings", "SoundOff", "0"}}},
       {"cboWater", -1, Page::kWater, choose("lagoon.bmp"), {{"Settings", "Water", "lagoon.bmp"}}},
-      {"cboFontsScreen", -1, Page::kSettings, choose("Gamma"),
+      {"cboFontsScreen",
+       -1,
+       Page::kSettings,
+       choose("Gamma"),
        {{"Settings", "SelectedFont", "2"}, {"Settings", "FontName", "Gamma"}}},
       {"txtFontSizeMsg", -1, Page::kSettings, type("2"), {{"Settings", "FontSizeMsg", "142"}}},
-      {"txtMessage", -1, Page::kSettings, type("!"),
+      {"txtMessage",
+       -1,
+       Page::kSettings,
+       type("!"),
        {{"Settings", "Message", "place a message here!"}}},
       {"chkFonts", -1, Page::kSettings, click, {{"Settings", "CheckFont", "1"}}},
   };
@@ -109,7 +115,8 @@ TEST_F(SetupWindowTest, TheVolumeBarWritesOnceWhenItsThumbIsReleased) {
   Drag(volume, {0, 3}, 6, [&] { EXPECT_EQ(store_->writes.size(), mark); });
   const Writes writes = WritesSince(mark);
   ASSERT_EQ(writes.size(), 1u);
-  EXPECT_EQ(writes[0], (RecordingStore::Write{"Settings", "Volume", std::to_string(volume->Value())}));
+  EXPECT_EQ(writes[0],
+            (RecordingStore::Write{"Settings", "Volume", std::to_string(volume->Value())}));
   EXPECT_LT(volume->Value(), -769);  // dragged down, towards -2500
   EXPECT_EQ(writes[0].value.front(), '-');
 }
@@ -160,8 +167,8 @@ TEST_F(SetupWindowTest, TypingIntoAnEchoBoxOrTheEditableListsWritesNothing) {
   QTest::keyClicks(water->lineEdit(), "mine.bmp");
   const std::size_t beforeImage = store_->writes.size();
   ClickMark(Option("optWater", 0));
-  EXPECT_EQ(WritesSince(beforeImage), (Writes{{"Settings", "Water", "mine.bmp"},
-                                              {"Settings", "WaterType", "1"}}));
+  EXPECT_EQ(WritesSince(beforeImage),
+            (Writes{{"Settings", "Water", "mine.bmp"}, {"Settings", "WaterType", "1"}}));
   EXPECT_FALSE(window_->Widget("imgMain")->isVisible());  // no such picture
 }
 

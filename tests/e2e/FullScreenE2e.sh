@@ -19,6 +19,11 @@ sleep 6
 import -window root "$shots/fullscreen-later.png"
 sleep 2
 kill -0 "$pid" 2>/dev/null || fail "the display ended by itself"
+# The window asks the window manager for full screen from the moment it shows.
+window=$(xdotool search --name '^Corvellanth 3$' | head -1)
+[ -n "$window" ] || fail "no display window"
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
+  fail "the display window does not ask for full screen"
 
 # The scene is there: the picture is not one flat colour.
 spread=$(convert "$shots/fullscreen-start.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/FramePacer.h"
@@ -12,6 +15,7 @@
 #include "engine/TextLimits.h"
 #include "engine/TimerSchedule.h"
 #include "engine/VideoDrivers.h"
+#include "engine/WorkThreads.h"
 
 namespace corv::engine {
 namespace {
@@ -292,6 +296,32 @@ TEST(VideoDrivers, OnlyDriversThatShowToAPersonCountUnlessAskedForByName) {
     EXPECT_EQ(CountsAsDisplay(c.driver, c.requested), c.counts)
         << c.driver << " asked for '" << c.requested << "'";
   }
+}
+
+// Every task posted runs before the threads go, never more of them at once than allowed, and
+// threads start again for tasks posted after the first ones ran out.
+TEST(WorkThreads, RunsEveryTaskOnAtMostItsThreads) {
+  std::atomic<int> done = 0, running = 0, most = 0;
+  const auto task = [&] {
+    const int now = ++running;
+    int seen = most.load();
+    while (now > seen && !most.compare_exchange_weak(seen, now)) {
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    --running;
+    ++done;
+  };
+  {
+    WorkThreads threads(3);
+    for (int i = 0; i < 60; ++i) threads.Post(task);
+    while (done < 60) std::this_thread::yield();
+    for (int i = 0; i < 20; ++i) threads.Post(task);
+  }
+  EXPECT_EQ(done, 80);
+  EXPECT_LE(most, 3);
+  EXPECT_GE(most, 2) << "the tasks ran side by side";
+  EXPECT_GE(WorkThreads::Within(4), 1u);
+  EXPECT_LE(WorkThreads::Within(4), 4u);
 }
 
 }  // namespace

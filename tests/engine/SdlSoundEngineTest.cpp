@@ -46,6 +46,26 @@ TEST_F(SdlSoundEngineTest, AStartedBufferLoopsUntilStopped) {
   EXPECT_TRUE(sound_.Playing(buffer));
 }
 
+// The device opens on a thread of its own: what the display asks of its buffers at once (as the
+// display's load does) holds once it is open.
+TEST_F(SdlSoundEngineTest, WhatIsAskedRightAfterTheLoadIsDone) {
+  const int a = sound_.LoadSound(wav_);
+  const int b = sound_.LoadSound(wav_);
+  const int c = sound_.LoadSound(wav_);
+  sound_.StartSound(a);
+  sound_.SetSoundVolume(a, -600);
+  sound_.SetSoundPan(a, 0);
+  sound_.StartSound(b);
+  sound_.StopSound(b);
+  sound_.StartSound(c);
+  sound_.FreeSound(c);
+  EXPECT_TRUE(sound_.Playing(a));
+  EXPECT_EQ(sound_.MixerVolumeOf(a), 64);
+  EXPECT_FALSE(sound_.Playing(b));
+  EXPECT_EQ(sound_.MixerVolumeOf(b), MIX_MAX_VOLUME);
+  EXPECT_EQ(sound_.MixerVolumeOf(c), -1);
+}
+
 TEST_F(SdlSoundEngineTest, StopAllSilencesEveryBuffer) {
   const int a = sound_.LoadSound(wav_);
   const int b = sound_.LoadSound(wav_);
@@ -136,7 +156,9 @@ TEST_F(SdlSoundEngineTest, ASoundThatCannotBeTrustedGivesZero) {
   EXPECT_EQ(sound_.LoadSound(folder_.File("exact.wav")), 1);
 }
 
-TEST(SdlSoundEngineWithoutDevice, LoadsGiveZeroAndEverythingStaysSilent) {
+// The device opens on a thread of its own, so the first load cannot know that it will not open:
+// its number names no buffer once that is known, and every load after gives 0.
+TEST(SdlSoundEngineWithoutDevice, NoLoadNamesABufferAndEverythingStaysSilent) {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
   const std::string kept = driver ? driver : "";
   setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
@@ -145,12 +167,18 @@ TEST(SdlSoundEngineWithoutDevice, LoadsGiveZeroAndEverythingStaysSilent) {
   testing::WriteWav(wav, 100);
   {
     SdlSoundEngine sound;
+    const int first = sound.LoadSound(wav);
+    sound.StartSound(first);
+    sound.SetSoundVolume(first, -100);
+    EXPECT_FALSE(sound.Playing(first));
+    EXPECT_EQ(sound.MixerVolumeOf(first), -1);
     EXPECT_EQ(sound.LoadSound(wav), 0);
     EXPECT_EQ(sound.LoadSound(wav), 0);
     sound.StartSound(0);
     sound.SetSoundVolume(0, -100);
     sound.StopAllSounds();
     sound.FreeSound(0);
+    sound.FreeSound(first);
     EXPECT_FALSE(sound.Playing(0));
   }
   if (driver) {

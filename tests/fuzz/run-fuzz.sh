@@ -29,7 +29,9 @@ while read -r name max_len; do
   mkdir -p "$dir/corpus" "$dir/findings"
   echo "== $name: $seconds s"
   start=$(date +%s)
-  TMPDIR=$scratch "$build/bin/$name" "$dir/corpus" "$dir/seeds" \
+  # ASan's quarantine of freed memory is kept small, so that the RSS bound measures what the
+  # readers hold rather than what the sanitizer keeps back.
+  TMPDIR=$scratch ASAN_OPTIONS=quarantine_size_mb=32 "$build/bin/$name" "$dir/corpus" "$dir/seeds" \
     -max_total_time="$seconds" -max_len="$max_len" -timeout=1 \
     -rss_limit_mb=512 -malloc_limit_mb=256 -print_final_stats=1 \
     -artifact_prefix="$dir/findings/" 2>"$log" || true

@@ -38,8 +38,7 @@ TEST(DisplaySettings, TheFirstToolThatExistsWithItsArguments) {
   testing::TempFolder bin;
   EXPECT_EQ(FirstDisplaySettingsCommand(bin.Path()), std::nullopt);
   WriteProgram(bin, "arandr");
-  EXPECT_EQ(FirstDisplaySettingsCommand(bin.Path()),
-            (std::vector<std::string>{bin / "arandr"}));
+  EXPECT_EQ(FirstDisplaySettingsCommand(bin.Path()), (std::vector<std::string>{bin / "arandr"}));
   WriteProgram(bin, "gnome-control-center");
   EXPECT_EQ(FirstDisplaySettingsCommand(bin.Path()),
             (std::vector<std::string>{bin / "gnome-control-center", "display"}));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/x11/Connection.h"
 #include "platform/x11/Windows.h"
 
 namespace corv::platform::x11 {
@@ -50,6 +51,8 @@ class WindowLookupTest : public ::testing::Test {
 
   Display* display = nullptr;
   Window root = None;
+  // The program's own connection, which looks up what another client made.
+  Connection lookup_;
 };
 
 TEST_F(WindowLookupTest, NoWindowWithTheTitle) {
@@ -58,7 +61,7 @@ TEST_F(WindowLookupTest, NoWindowWithTheTitle) {
   const Window shorter = Make(root);
   SetWmName(shorter, "Display");
   EXPECT_EQ(FindTopLevelWindow(display, "Display Properties"), 0u);
-  EXPECT_EQ(FindWindowA("Display Properties"), 0u);
+  EXPECT_EQ(FindWindowA(lookup_.Get(), "Display Properties"), 0u);
   XDestroyWindow(display, other);
   XDestroyWindow(display, shorter);
 }
@@ -66,13 +69,13 @@ TEST_F(WindowLookupTest, NoWindowWithTheTitle) {
 TEST_F(WindowLookupTest, FindsTheTitleInEitherNameProperty) {
   const Window byWmName = Make(root);
   SetWmName(byWmName, "Display Properties");
-  EXPECT_EQ(FindWindowA("Display Properties"), byWmName);
+  EXPECT_EQ(FindWindowA(lookup_.Get(), "Display Properties"), byWmName);
   XDestroyWindow(display, byWmName);
 
   const Window byNetName = Make(root);
   SetWmName(byNetName, "something else");
   SetNetWmName(byNetName, "Anzeige – Eigenschaften");
-  EXPECT_EQ(FindWindowA("Anzeige – Eigenschaften"), byNetName);
+  EXPECT_EQ(FindWindowA(lookup_.Get(), "Anzeige – Eigenschaften"), byNetName);
   XDestroyWindow(display, byNetName);
 }
 
@@ -80,7 +83,7 @@ TEST_F(WindowLookupTest, FindsAClientInsideAWindowManagersFrame) {
   const Window frame = Make(root);
   const Window client = Make(frame);
   SetWmName(client, "Display Properties");
-  EXPECT_EQ(FindWindowA("Display Properties"), client);
+  EXPECT_EQ(FindWindowA(lookup_.Get(), "Display Properties"), client);
   XDestroyWindow(display, frame);
 }
 
@@ -89,29 +92,50 @@ TEST_F(WindowLookupTest, AWindowTwoLevelsDownIsNoTopLevelWindow) {
   const Window client = Make(frame);
   const Window inner = Make(client);
   SetWmName(inner, "Display Properties");
-  EXPECT_EQ(FindWindowA("Display Properties"), 0u);
+  EXPECT_EQ(FindWindowA(lookup_.Get(), "Display Properties"), 0u);
   XDestroyWindow(display, frame);
 }
 
 TEST_F(WindowLookupTest, ALatin1TitleMatchesItsUtf8Spelling) {
   const Window w = Make(root);
   SetWmName(w, "Propri\xE9t\xE9s");
-  EXPECT_EQ(FindWindowA("Propri\u00E9t\u00E9s"), w);
+  EXPECT_EQ(FindWindowA(lookup_.Get(), "Propri\u00E9t\u00E9s"), w);
   XDestroyWindow(display, w);
 }
 
 TEST_F(WindowLookupTest, TheDesktopSizeIsTheScreens) {
-  const ScreenSize size = MeasureDesktop();
+  const ScreenSize size = MeasureDesktop(lookup_.Get());
   EXPECT_EQ(size.width, DisplayWidth(display, DefaultScreen(display)));
   EXPECT_EQ(size.height, DisplayHeight(display, DefaultScreen(display)));
   EXPECT_GT(size.width, 0);
 }
 
+TEST_F(WindowLookupTest, AWindowAskedForFullScreenStartsWithThatState) {
+  const Window w = Make(root);
+  ASSERT_TRUE(AskFullScreen(lookup_.Get(), w));
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  ASSERT_EQ(XGetWindowProperty(display, w, XInternAtom(display, "_NET_WM_STATE", False), 0, 8,
+                               False, XA_ATOM, &type, &format, &count, &after, &data),
+            Success);
+  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(reinterpret_cast<Atom*>(data)[0],
+            XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+  XFree(data);
+  EXPECT_FALSE(AskFullScreen(lookup_.Get(), 0));
+  EXPECT_FALSE(AskFullScreen(nullptr, w));
+  XDestroyWindow(display, w);
+}
+
 TEST(WindowLookupWithoutDisplay, FindsNothingAndMeasuresNothing) {
   const std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
   ::setenv("DISPLAY", ":9999", 1);
-  EXPECT_EQ(FindWindowA("Display Properties"), 0u);
-  const ScreenSize size = MeasureDesktop();
+  Connection none;
+  EXPECT_EQ(none.Get(), nullptr);
+  EXPECT_EQ(FindWindowA(none.Get(), "Display Properties"), 0u);
+  const ScreenSize size = MeasureDesktop(none.Get());
   EXPECT_EQ(size.width, 0);
   EXPECT_EQ(size.height, 0);
   ::setenv("DISPLAY", saved.c_str(), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace corv::testing {
 
-// Records every message box and gives the answer it is set to.
+// Records every message box and gives the answer it is set to; `whileShown` sees each box
+// while it is up, to look at the program behind it.
 class FakeMessageBoxes final : public platform::MessageBoxes {
  public:
   struct Shown {
@@ -18,10 +20,12 @@ class FakeMessageBoxes final : public platform::MessageBoxes {
   };
   int MsgBox(std::string_view prompt, int style, std::string_view title) override {
     shown.push_back({std::string(prompt), style, std::string(title)});
+    if (whileShown) whileShown(shown.back());
     return answer;
   }
   int answer = platform::kAnswerOk;
   std::vector<Shown> shown;
+  std::function<void(const Shown&)> whileShown;
 };
 
 }  // namespace corv::testing

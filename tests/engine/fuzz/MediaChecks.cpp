@@ -39,8 +39,9 @@ std::string PictureProblem(std::string_view bytes, const fs::path& folder) {
     return "the picture file is taken otherwise than its header check says";
   for (const bool opaque : {true, false}) {
     engine::SdlPictures pictures;
-    const engine::SdlPictures::Picture picture = pictures.Load(file, opaque);
-    if (!picture) continue;
+    const engine::SdlPictures::Decoding decoding = pictures.Load(file, opaque);
+    if (!decoding.valid() || !decoding.get()) continue;
+    const engine::SdlPictures::Picture& picture = decoding.get();
     if (!fits) return "the engine drew a picture whose header does not fit its file";
     if (decoded && (picture->Width() != decoded->width || picture->Height() != decoded->height))
       return "the engine and the preview's decoder read the picture in other sizes";

@@ -163,7 +163,8 @@ std::string SettingsFileProblem(std::string_view bytes, const fs::path& folder) 
   const std::optional<IniDocument> again = IniDocument::Parse(written);
   if (!again) return "the written file is not read";
   if (again->Serialize() != written) return "the written file does not read back as it stands";
-  if (!notSettings && !KeepsLines(bytes, written, 1))
+  // Each of the two values replaces at most one line, where it stood already.
+  if (!notSettings && !KeepsLines(bytes, written, 2))
     return "a line the write did not change is gone";
 
   // The store reads a file as the document parses it (the first reads above show so). Of two

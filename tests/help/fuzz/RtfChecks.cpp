@@ -1,0 +1,25 @@
+#include "RtfChecks.h"
+
+#include <QTextDocument>
+#include <cstddef>
+
+#include "help/ParagraphBreak.h"
+#include "help/RtfReader.h"
+
+namespace corv::fuzz {
+
+std::string RtfProblem(std::string_view data) {
+  QTextDocument doc;
+  help::ReadRtf(data, doc);
+  // A paragraph broken for its length adds one character for at least half a paragraph's bound
+  // of characters before it.
+  const std::size_t breaks = data.size() / (help::kMaxParagraphRuns / 2);
+  if (static_cast<std::size_t>(doc.characterCount()) > data.size() + 1 + breaks)
+    return "the document shows more characters than the topic has bytes";
+  // What the reader builds must be something the view can lay out.
+  doc.setTextWidth(400);
+  (void)doc.size();
+  return {};
+}
+
+}  // namespace corv::fuzz
