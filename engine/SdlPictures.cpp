@@ -40,9 +40,9 @@ std::shared_ptr<const RunPicture> PrepareForDraw(SDL_Surface* decoded, bool opaq
   return picture;
 }
 
-// The pictures of the display's start are about a hundred files; more threads than this gain
-// little on them.
-constexpr unsigned kMostDecoders = 8;
+// The pictures of the display's start are about a hundred files, of which a few large ones take
+// most of the time: more threads than this start it no sooner and take more memory.
+constexpr unsigned kMostDecoders = 4;
 
 SdlPictures::Picture Decode(const std::string& file, bool opaque) {
   SDL_Surface* decoded = LoadBmp(file);
