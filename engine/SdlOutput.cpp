@@ -42,6 +42,19 @@ bool OpenGlIsHardware() {
   return hardware;
 }
 
+// The window events after which the window's pixels must all be sent again.
+bool ShowsAnew(Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 SdlOutput::SdlOutput(std::string windowTitle, FullScreenRequest askFullScreen)
@@ -53,35 +66,32 @@ SdlOutput::~SdlOutput() { Close(); }
 
 // Mouse positions become frame pixels as they are queued, held to the frame: a press in a bar
 // lands on the frame's edge. A window that was exposed, or whose size changed, is sent whole at
-// the next flip.
+// the next flip. Events other threads queue (the audio device's) are left alone at once.
 int SdlOutput::WatchWindow(void* output, SDL_Event* event) {
   auto& self = *static_cast<SdlOutput*>(output);
+  const bool moved = event->type == SDL_MOUSEMOTION;
+  const bool pressed = event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP;
+  if (!moved && !pressed && event->type != SDL_WINDOWEVENT) return 1;
   const Uint32 window = self.window_ ? SDL_GetWindowID(self.window_) : 0;
+  if (event->type == SDL_WINDOWEVENT) {
+    if (event->window.windowID == window && ShowsAnew(event->window.event)) {
+      self.sendWhole_ = true;
+    }
+    return 1;
+  }
   int width = 0, height = 0;
   if (window) SDL_GetWindowSize(self.window_, &width, &height);
   const Letterbox box = FitFrame(width, height, self.frameWidth_, self.frameHeight_);
-  if (event->type == SDL_MOUSEMOTION && event->motion.windowID == window) {
+  if (moved && event->motion.windowID == window) {
     const FramePoint at = WindowToFrame(box, event->motion.x, event->motion.y);
     event->motion.x = at.x;
     event->motion.y = at.y;
     event->motion.xrel = static_cast<Sint32>(static_cast<float>(event->motion.xrel) / box.scale);
     event->motion.yrel = static_cast<Sint32>(static_cast<float>(event->motion.yrel) / box.scale);
-  } else if ((event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP) &&
-             event->button.windowID == window) {
+  } else if (pressed && event->button.windowID == window) {
     const FramePoint at = WindowToFrame(box, event->button.x, event->button.y);
     event->button.x = at.x;
     event->button.y = at.y;
-  } else if (event->type == SDL_WINDOWEVENT && event->window.windowID == window) {
-    switch (event->window.event) {
-      case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SHOWN:
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        self.sendWhole_ = true;
-        break;
-      default:
-        break;
-    }
   }
   return 1;
 }
@@ -105,6 +115,7 @@ void SdlOutput::Close() {
   scaler_.reset();
   barsScaler_.reset();
   barsBase_.reset();
+  bars_.reset();
   pacer_.reset();
   video_.reset();
 }

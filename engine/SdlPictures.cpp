@@ -40,9 +40,9 @@ std::shared_ptr<const RunPicture> PrepareForDraw(SDL_Surface* decoded, bool opaq
   return picture;
 }
 
-// The pictures of the display's start are about a hundred files; more threads than this gain
-// little on them.
-constexpr unsigned kMostDecoders = 8;
+// The pictures of the display's start are about a hundred files, of which a few large ones take
+// most of the time: more threads than this start it no sooner and take more memory.
+constexpr unsigned kMostDecoders = 4;
 
 SdlPictures::Picture Decode(const std::string& file, bool opaque) {
   SDL_Surface* decoded = LoadBmp(file);
@@ -69,7 +69,12 @@ SdlPictures::Decoding SdlPictures::Load(std::string_view path, bool opaque) {
   auto decode = std::make_shared<std::packaged_task<Picture()>>(
       [name = *file, opaque] { return Decode(name, opaque); });
   Decoding decoding = decode->get_future().share();
-  decoders_.Post([decode] { (*decode)(); });
+  // SDL keeps what it holds for a thread it did not start (its error text) until the thread
+  // says it is done with SDL: each decode says so, or every decoder thread would leave it behind.
+  decoders_.Post([decode] {
+    (*decode)();
+    SDL_TLSCleanup();
+  });
   pictures_.emplace(std::make_pair(*file, opaque), decoding);
   return decoding;
 }

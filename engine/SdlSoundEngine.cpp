@@ -87,7 +87,12 @@ std::int16_t SdlSoundEngine::LoadSound(std::string_view path) {
   buffers_.emplace(number, std::move(buffer));
   if (device_ == Device::NotTried) {
     device_ = Device::Opening;
-    opening_ = std::thread([this] { FinishOpening(OpenDevice()); });
+    // Done with SDL when the device is open: SDL keeps what it holds for a thread it did not
+    // start (its error text) until the thread says so.
+    opening_ = std::thread([this] {
+      FinishOpening(OpenDevice());
+      SDL_TLSCleanup();
+    });
   }
   return static_cast<std::int16_t>(number);
 }

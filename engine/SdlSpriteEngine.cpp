@@ -34,7 +34,7 @@ int SdlSpriteEngine::CreateSprite() { return sprites_.Create(); }
 
 void SdlSpriteEngine::LoadSpriteFrame(int sprite, int frame, std::string_view path, int key) {
   if (sprites_.At(sprite) && frame >= 1) {
-    sprites_.LoadFrame(sprite, frame, pictures_.Load(path, key == kKeyOpaque));
+    sprites_.LoadFrame(sprite, frame, {pictures_.Load(path, key == kKeyOpaque), std::nullopt});
   }
 }
 
@@ -59,10 +59,13 @@ int SdlSpriteEngine::GetSpriteX(int sprite) { return sprites_.X(sprite); }
 int SdlSpriteEngine::GetSpriteY(int sprite) { return sprites_.Y(sprite); }
 
 const SdlSpriteEngine::Picture* SdlSpriteEngine::CurrentPicture(int sprite) const {
-  const SdlPictures::Decoding* frame = sprites_.CurrentFrame(sprite);
-  if (!frame || !frame->valid()) return nullptr;
-  const Picture& picture = frame->get();
-  return picture ? &picture : nullptr;
+  const Frame* frame = sprites_.CurrentFrame(sprite);
+  if (!frame) return nullptr;
+  if (!frame->picture) {
+    const SdlPictures::Decoding& decoding = frame->decoding;
+    frame->picture = decoding.valid() && decoding.get() ? &decoding.get() : nullptr;
+  }
+  return *frame->picture;
 }
 
 bool SdlSpriteEngine::SpriteHit(int sprite) {

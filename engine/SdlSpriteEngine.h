@@ -81,11 +81,18 @@ class SdlSpriteEngine final : public SpriteEngine {
 
   using Picture = SdlPictures::Picture;
 
+  // A frame of a sprite: its picture as it is decoded, and once it has been waited for, the
+  // picture itself (nullptr for one that did not load).
+  struct Frame {
+    SdlPictures::Decoding decoding;
+    mutable std::optional<const Picture*> picture;
+  };
+
   // The picture of the sprite's current frame, waited for if it is still being decoded; nullptr
   // for no sprite, no frame or a picture that did not load.
   const Picture* CurrentPicture(int sprite) const;
 
-  SpriteTable<SdlPictures::Decoding> sprites_;
+  SpriteTable<Frame> sprites_;
   PointerSource pointer_;
   SdlPictures pictures_;
   SdlTexts texts_;

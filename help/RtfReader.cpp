@@ -731,13 +731,15 @@ class RtfParser {
   // stays whole, and where a line ends when it is full, the break takes the line separator's
   // place.
   void Put(char16_t c) {
-    if (c == kLineSeparator && runCount_ > 0 && IsFull(State().chr)) {
+    if (c == kLineSeparator && runCount_ > 0 &&
+        (IsFull(State().chr) || paragraphLineEnds_ + 1 >= kMaxParagraphLines)) {
       EmitParagraph(currentPara_, true);
       return;
     }
     if (paragraphChars_ >= kMaxParagraphChars) BreakParagraph();
     RunFor(State().chr).append(QChar(c));
     ++paragraphChars_;
+    if (c == kLineSeparator) ++paragraphLineEnds_;
     currentPara_ = State().para;
   }
 
@@ -823,9 +825,9 @@ class RtfParser {
     const ParagraphBreak at = FindParagraphBreak(text);
     std::vector<TextRun> rest = SplitRunsAt(at);
     EmitParagraph(currentPara_, true);
-    paragraphChars_ = 0;
     for (TextRun& run : rest) {
       paragraphChars_ += run.text.size();
+      paragraphLineEnds_ += static_cast<int>(run.text.count(QChar::LineSeparator));
       runs_[runCount_++] = std::move(run);
     }
   }
@@ -898,6 +900,7 @@ class RtfParser {
     }
     runCount_ = 0;
     paragraphChars_ = 0;
+    paragraphLineEnds_ = 0;
   }
 
   const FontEntry* FontOf(const CharState& chr) const {
@@ -1010,6 +1013,7 @@ class RtfParser {
   std::vector<TextRun> runs_;
   std::size_t runCount_ = 0;
   qsizetype paragraphChars_ = 0;  // in the runs of the paragraph being read
+  int paragraphLineEnds_ = 0;     // line separators in them
   bool continuing_ = false;       // the paragraph being read continues one broken off
   std::vector<std::pair<CharState, QTextCharFormat>> formatCache_;
   std::vector<std::pair<ParaState, QTextBlockFormat>> blockFormatCache_;

@@ -53,10 +53,11 @@ class PlainTextReading final : public TopicReading {
     if (rest.front() == '\r' || rest.front() == '\n') {
       pos_ += rest.starts_with("\r\n") ? 2 : 1;
       ++linesAndRuns_;
-      if (full) {
+      if (full || lineEnds_ + 1 >= kMaxParagraphLines) {
         BreakParagraph({line_.size(), line_.size()});
       } else {
         line_ += QChar::LineSeparator;
+        ++lineEnds_;
       }
       return;
     }
@@ -73,6 +74,7 @@ class PlainTextReading final : public TopicReading {
     cursor_.insertBlock();
     linesAndRuns_ += 2;
     line_.remove(0, at.resume);
+    lineEnds_ = static_cast<int>(line_.count(QChar::LineSeparator));
   }
 
   std::size_t Work() const { return pos_ + linesAndRuns_ * kWorkPerLineOrRun; }
@@ -84,6 +86,7 @@ class PlainTextReading final : public TopicReading {
   std::size_t pos_ = 0;
   std::size_t linesAndRuns_ = 0;  // put in the document
   QString line_;                  // the paragraph being read
+  int lineEnds_ = 0;              // line separators in it
   bool done_ = false;
 };
 

@@ -1,4 +1,6 @@
 // The program's entry: the real system behind the entry routine's rules.
+#include <malloc.h>
+
 #include <iostream>
 #include <optional>
 #include <string>
@@ -58,6 +60,10 @@ class SystemStart final : public saver::StartServices {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The display decodes its pictures on several threads. A bound set once stays where it is, so
+  // the large buffers a decode frees go back to the system at once; glibc would otherwise raise
+  // it as they are freed and keep them in each thread's heap, megabytes a thread.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   SystemStart system;
   return saver::Main(saver::CommandLineOf(argc, argv), system);
 }

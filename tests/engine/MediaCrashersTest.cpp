@@ -34,11 +34,16 @@ std::vector<Crasher> Crashers() {
 
 class MediaCrashers : public ::testing::TestWithParam<Crasher> {};
 
-// Besides what the check says, no decoder asked SDL for absurd memory on the way.
-TEST_P(MediaCrashers, ReadWithoutFaultOrAbsurdMemory) {
+// Besides what the check says: no decoder asked SDL for absurd memory on the way, and a second
+// read leaves no more of SDL's memory in use than the first (which may set up what SDL keeps).
+TEST_P(MediaCrashers, ReadWithoutFaultOrAbsurdOrLeftMemory) {
   testing::TakeLargestRefusedSdlRequest();
   const testing::TempFolder folder;
-  EXPECT_EQ(GetParam().check(ContentOf(GetParam().file), folder.Path() / "file"), "");
+  const std::string bytes = ContentOf(GetParam().file);
+  EXPECT_EQ(GetParam().check(bytes, folder.Path() / "file"), "");
+  const long inUse = testing::SdlBlocksInUse();
+  EXPECT_EQ(GetParam().check(bytes, folder.Path() / "file"), "");
+  EXPECT_EQ(testing::SdlBlocksInUse(), inUse);
   EXPECT_EQ(testing::TakeLargestRefusedSdlRequest(), 0u);
 }
 

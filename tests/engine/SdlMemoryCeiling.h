@@ -15,4 +15,7 @@ void InstallSdlMemoryCeiling();
 // The largest request refused since the last call, 0 when none was.
 std::size_t TakeLargestRefusedSdlRequest();
 
+// How many blocks SDL and its libraries have allocated and not freed.
+long SdlBlocksInUse();
+
 }  // namespace corv::testing

@@ -37,7 +37,8 @@ while read -r name max_len; do
     -artifact_prefix="$dir/findings/" 2>"$log" || true
   took=$(($(date +%s) - start))
   inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-  coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+  # A finding in the seeds ends the run before any coverage is said.
+  coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2 || true)
   findings=$(sed -n 's/.*Test unit written to //p' "$log")
   if [ -n "$findings" ]; then
     found=1

@@ -462,14 +462,15 @@ TEST_P(LongParagraphs, GoInAsSeveralWithTheSameText) {
     lengths.push_back(static_cast<int>(b.text().size()));
     EXPECT_LE(b.text().size(), kMaxParagraphChars);
     EXPECT_LE(RunsOf(b).size(), kMaxParagraphRuns);
+    EXPECT_LT(b.text().count(QChar::LineSeparator), kMaxParagraphLines);
   }
   EXPECT_EQ(lengths, GetParam().lengths);
   EXPECT_EQ(Utf8(doc_.toPlainText()), GetParam().text);
 }
 
 const std::string kWords800 = Repeat("word ", 800);  // 4000 characters
-const std::string kLines = Repeat("line of text\\line ", 600);
-const std::string kLinesText = Repeat("line of text\n", 600);
+const std::string kLines = Repeat("line of text line of text line of text \\line ", 250);
+const std::string kLinesText = Repeat("line of text line of text line of text \n", 250);
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, LongParagraphs,
@@ -483,11 +484,14 @@ INSTANTIATE_TEST_SUITE_P(
             "{\\rtf1 " + std::string(10000, 'x') + "}",
             {4000, 4000, 2000},
             std::string(4000, 'x') + "\n" + std::string(4000, 'x') + "\n" + std::string(2000, 'x')},
-        LongParagraphCase{"ShortLines",
-                          "{\\rtf1 " + kLines + "end}",
-                          // 307 lines of 13 characters, the last one's separator the break.
-                          {3990, 3812},
-                          kLinesText + "end"},
+        // 100 lines of 40 characters, the last one's separator the break.
+        LongParagraphCase{
+            "Lines", "{\\rtf1 " + kLines + "end}", {3999, 3999, 2003}, kLinesText + "end"},
+        // 256 lines to a paragraph, the line separator after them the break.
+        LongParagraphCase{"ManyLineEnds",
+                          "{\\rtf1 " + Repeat("\\line", 600) + " x}",
+                          {255, 255, 89},
+                          std::string(600, '\n') + "x"},
         LongParagraphCase{"ALineEndWhenFullIsTheBreak",
                           "{\\rtf1 " + std::string(4000, 'x') + "\\line y}",
                           {4000, 1},
@@ -621,6 +625,7 @@ TEST_P(PlainTopics, ReadAsThePlainTextOfTheView) {
     EXPECT_EQ(Utf8(doc.toPlainText()), Utf8(expected.toPlainText())) << "parts of " << part;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
       EXPECT_LE(b.text().size(), kMaxParagraphChars);
+      EXPECT_LT(b.text().count(QChar::LineSeparator), kMaxParagraphLines);
       EXPECT_FALSE(b.charFormat().hasProperty(QTextFormat::FontPointSize));
     }
   }
@@ -634,16 +639,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PlainCase{"Windows1252AndControlBytes",
                                 std::string("caf\xe9 \x80 5\ttab\x01\x0b{\\rtf1}\0end", 25)},
                       PlainCase{"ALineThatJustFillsAParagraph", std::string(4000, 'x') + "\nend"},
-                      PlainCase{"ManyShortLines", Repeat("a short line\n", 1000)}),
+                      PlainCase{"ManyShortLines", Repeat("a short line\n", 1000)},
+                      PlainCase{"ManyEmptyLines", std::string(1000, '\n')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlainTopics, FillParagraphsBrokenWhereALineEnds) {
   QTextDocument doc;
   ReadTopic(Repeat("a short line\n", 1000), doc, {})
       ->Continue(std::numeric_limits<std::size_t>::max());
-  // 307 lines of 13 characters to a paragraph, the separator after them the break.
+  // 256 lines of 13 characters to a paragraph, the separator after them the break.
   ASSERT_EQ(doc.blockCount(), 4);
-  EXPECT_EQ(doc.begin().text().size(), 307 * 13 - 1);
+  EXPECT_EQ(doc.begin().text().size(), 256 * 13 - 1);
 }
 
 TEST(PlainTopics, ALongLineGoesInAsSeveralParagraphs) {
