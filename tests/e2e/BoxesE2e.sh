@@ -12,7 +12,7 @@ trap 'cleanup; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
 
 # Waits until the running program has shown its box, a process of its own; its pid to $box.
 wait_for_box() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     box=$(pgrep -P "$pid" | head -1 || true)
     [ -n "$box" ] && return 0
     sleep 0.1

@@ -10,7 +10,8 @@ source "$(dirname "$0")/e2e-lib.sh"
 
 "$program" /c:1234 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name '^Corvellanth Control Box$' | head -1) ||
+# Only a window that shows takes the clicks below.
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvellanth Control Box$' | head -1) ||
   fail "the control box did not open"
 sleep 1
 import -window root "$shots/controlbox-water.png"
@@ -29,7 +30,7 @@ grep -q '^WaterType=2' "$ini" || fail "the black water was not stored"
 grep -q '^ShowFish1=0' "$ini" || fail "the first fish was not switched off"
 
 start_saver
-sleep 3
+wait_for_scene
 import -window root "$shots/after-controlbox.png"
 # The water near the surface is light in every water picture; black water leaves it dark.
 bright=$(convert "$shots/after-controlbox.png" -crop 1024x100+0+0 -colorspace Gray -threshold 20% \

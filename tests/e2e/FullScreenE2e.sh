@@ -13,6 +13,7 @@ wait_for_first_run
 keys=$(grep -c '=' "$ini")
 [ "$keys" -eq 186 ] || fail "the first start wrote $keys keys, not 186"
 
+wait_for_scene
 sleep 2
 import -window root "$shots/fullscreen-start.png"
 sleep 6

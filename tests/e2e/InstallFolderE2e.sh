@@ -17,6 +17,7 @@ start_on() {
 
 # The screen saver keeps running, in a sane amount of memory, and a key then ends it.
 runs_on() {
+  wait_for_display
   sleep 3
   kill -0 "$pid" 2>/dev/null || fail "$1: the screen saver ended by itself"
   rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")

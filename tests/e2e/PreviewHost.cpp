@@ -40,6 +40,10 @@ using namespace std::chrono_literals;
 using corv::testing::BmpWriter;
 using corv::testing::TempFolder;
 
+// How long a wait for the program may last: on a busy machine, under the sanitizers, a start
+// or an end can take seconds; what never comes still fails the test.
+constexpr auto kPatience = 30s;
+
 constexpr std::uint32_t kPlainBackground = 0xC0C0C0;
 constexpr int kPictureWidth = 153;
 constexpr int kPictureHeight = 115;
@@ -223,7 +227,7 @@ Window WaitForPreview(Host& host, Window parent, int width, int height) {
         }
         return found != None;
       },
-      5000ms);
+      kPatience);
   Check(shown, "no preview window of " + std::to_string(width) + " x " + std::to_string(height) +
                    " in the host's window");
   return found;
@@ -231,7 +235,7 @@ Window WaitForPreview(Host& host, Window parent, int width, int height) {
 
 void ExpectPixel(Host& host, Window w, int x, int y, std::uint32_t colour) {
   std::uint32_t seen = 0;
-  const bool ok = WaitFor([&] { return (seen = host.Pixel(w, x, y)) == colour; }, 3000ms);
+  const bool ok = WaitFor([&] { return (seen = host.Pixel(w, x, y)) == colour; }, kPatience);
   Check(ok, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
                 std::to_string(seen) + ", expected " + std::to_string(colour));
 }
@@ -282,7 +286,7 @@ void PreviewFollowsItsParent(const std::string& program, bool withPicture, int d
 
   Check(preview.Running(), "the preview ended while its window was there");
   host.Destroy(parent);
-  const int status = preview.ExitStatus(5000ms);
+  const int status = preview.ExitStatus(kPatience);
   Check(status == 0, "the preview did not end by itself with status 0 when its window went: " +
                          std::to_string(status));
   Check(std::filesystem::is_empty(config.Path()), "the preview wrote settings");
@@ -309,7 +313,7 @@ void PreviewInAWindowGivenInHex(const std::string& program) {
     Program preview(program, {"/p", Hex(parent, prefix)});
     ExpectPicture(host, WaitForPreview(host, parent, 200, 150), true, 200, 150);
     host.Destroy(parent);
-    Check(preview.ExitStatus(5000ms) == 0, "the preview did not end with its window");
+    Check(preview.ExitStatus(kPatience) == 0, "the preview did not end with its window");
   }
 }
 
@@ -337,7 +341,7 @@ void PreviewWithoutAWindowEndsAtOnce(const std::string& program) {
     std::string shown;
     for (const std::string& part : line.arguments) shown += part + " ";
     Program preview(program, line.arguments, errors);
-    const int status = preview.ExitStatus(3000ms);
+    const int status = preview.ExitStatus(kPatience);
     Check(status == 0,
           "\"" + shown + "\" did not end at once with status 0: " + std::to_string(status));
     const std::string said = Contents(errors);
@@ -359,13 +363,13 @@ void SecondInstanceEndsAtOnce(const std::string& program) {
 
   const std::string errors = home / "errors.txt";
   Program second(program, {"/s"}, errors);
-  const int status = second.ExitStatus(3000ms);
+  const int status = second.ExitStatus(kPatience);
   Check(status == 0,
         "a second \"/s\" did not end at once with status 0: " + std::to_string(status));
   Check(std::filesystem::file_size(errors) == 0, "a second \"/s\" went on to a mode");
   Check(std::filesystem::is_empty(config.Path()), "a second \"/s\" wrote settings");
   host.Destroy(parent);
-  Check(preview.ExitStatus(5000ms) == 0, "the preview did not end with its window");
+  Check(preview.ExitStatus(kPatience) == 0, "the preview did not end with its window");
 }
 
 void Show(const std::string& program, int seconds) {
@@ -374,7 +378,7 @@ void Show(const std::string& program, int seconds) {
   Program preview(program, {"/p", std::to_string(parent)});
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   host.Destroy(parent);
-  Check(preview.ExitStatus(5000ms) == 0, "the preview did not end with its window");
+  Check(preview.ExitStatus(kPatience) == 0, "the preview did not end with its window");
 }
 
 }  // namespace

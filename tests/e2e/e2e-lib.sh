@@ -25,6 +25,35 @@ start_saver() {
   pid=$!
 }
 
+# Waits until the running screen saver's display window shows (not one of a run that has just
+# ended); from then on a key or click reaches the program, which handles it once its load is done.
+# Looks often, so that the test may act the moment the window shows. Fails with $1 if the
+# program ends meanwhile.
+wait_for_display() {
+  local ended=${1:-the screen saver ended before its window showed}
+  for _ in $(seq 3000); do
+    xdotool search --onlyvisible --pid "$pid" --name '^Corvellanth 3$' >/dev/null && return 0
+    kill -0 "$pid" 2>/dev/null || fail "$ended"
+    sleep 0.02
+  done
+  fail "the display window did not show"
+}
+
+# Waits until the display window has drawn the scene (the screen is not one flat colour): its
+# event loop runs, so input from then on is handled as it comes, and the grace of its first
+# frame has begun. Fails with $1 if the program ends meanwhile.
+wait_for_scene() {
+  local ended=${1:-the screen saver ended before it drew the scene} spread
+  wait_for_display "$ended"
+  for _ in $(seq 120); do
+    spread=$(import -window root png:- | convert png:- -colorspace Gray -format '%[fx:standard_deviation]' info:)
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' && return 0
+    kill -0 "$pid" 2>/dev/null || fail "$ended"
+    sleep 0.25
+  done
+  fail "the display drew no scene (spread $spread)"
+}
+
 # Waits until the first start has written the first-run settings.
 wait_for_first_run() {
   for _ in $(seq 100); do [ -s "$ini" ] && grep -q '^SetReg=2' "$ini" && return 0; sleep 0.1; done

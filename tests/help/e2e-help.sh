@@ -9,8 +9,7 @@ help=$1
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-win=$(timeout 20 xdotool search --sync --name '^Corvellanth3  HELP$' | head -n 1)
-sleep 1
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvellanth3  HELP$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -eq 750 ] || { echo "window is $WIDTH pixels wide, not 750"; exit 1; }
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
@@ -23,13 +22,22 @@ view_white() {
   import -window root -crop "500x40+$((X + 200))+$((Y + 8))" png:- |
     convert png:- -colorspace gray -threshold 50% -format '%[fx:mean]' info:
 }
-before=$(view_white)
-awk -v w="$before" 'BEGIN { exit !(w > 0.999) }' || { echo "view not empty: $before"; exit 1; }
+# Waits up to ten seconds for the view's strip to be empty (awk condition "w > 0.999") or to show
+# text ("w < 0.99"); its share of white to $white.
+view_becomes() {
+  for _ in $(seq 40); do
+    white=$(view_white)
+    awk -v w="$white" "BEGIN { exit !($1) }" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+view_becomes "w > 0.999" || { echo "view not empty: $white"; exit 1; }
+before=$white
 
 # The first node, "Add/Remove", in the tree's first row.
 xdotool mousemove $((X + 60)) $((Y + 34)) click 1
-sleep 1
-after=$(view_white)
-awk -v w="$after" 'BEGIN { exit !(w < 0.99) }' || { echo "no text in the view: $after"; exit 1; }
+view_becomes "w < 0.99" || { echo "no text in the view: $white"; exit 1; }
+after=$white
 kill -0 $pid
 echo "Help window $WIDTH x $HEIGHT; view white share $before before the click, $after after"

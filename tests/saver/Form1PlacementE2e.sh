@@ -21,13 +21,13 @@ pointer_to() { xdotool mousemove $(to_screen "$1" "$2"); }
 
 setting() { sed -n "s/^$1=//p" "$ini"; }
 
-# The grace lasts until five seconds after the first frame.
-past_grace() { sleep 7; }
+# The grace lasts until five seconds after the first frame, which wait_for_scene has seen.
+past_grace() { sleep 6; }
 
 # First run: the defaults are written; the castle is off by default, so switch it on.
 start_saver
 wait_for_first_run
-sleep 1
+wait_for_display
 xdotool key Escape
 expect_end 10 "a key did not end the screen saver"
 sed -i 's/^Castle=.*/Castle=1/' "$ini"
@@ -36,6 +36,7 @@ sed -i 's/^Castle=.*/Castle=1/' "$ini"
 
 # Drag the castle by its grab point (120, 68) from (360, 334) to (500, 200).
 start_saver
+wait_for_scene
 past_grace
 xdotool key x
 sleep 0.5
@@ -62,15 +63,19 @@ echo "castle saved at ($x, $y)"
 
 # The next start places the castle there.
 start_saver
-sleep 3
+wait_for_scene
 import -window root "$shots/castle-placed.png"
 xdotool key Escape
 expect_end 10 "a key did not end the screen saver"
 
-# Movement during the grace is ignored; after it, six moves (the default MouseSens) end it.
+# Movement during the grace is ignored; after it, six moves (the default MouseSens) end it. No
+# move counts before the first frame or in the five seconds after it: the moves of one xdotool
+# call, made as the window shows, fall inside that however slow the load is. Once the scene
+# shows, the event loop runs and handles them.
 start_saver
-sleep 1.5
-for i in $(seq 10); do pointer_to $((100 + 10 * i)) 100; sleep 0.05; done
+wait_for_display
+xdotool $(for i in $(seq 10); do echo mousemove $(to_screen $((100 + 10 * i)) 100) sleep 0.05; done)
+wait_for_scene "mouse moves during the grace ended the screen saver"
 sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "mouse moves during the grace ended the screen saver"
 past_grace
