@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,13 @@ void SayMissingFiles(const std::string& installPath, const engine::SdlSpriteEngi
 
 int RunFullScreen(const StartContext& context, platform::x11::Connection& x11) {
   platform::MonotonicTickClock ticks;
-  engine::SdlSpriteEngine sprites(ticks, kDisplayTitle, [&x11](SDL_Window* window) {
-    return platform::x11::AskFullScreen(x11.Get(), engine::X11WindowOf(window));
+  // The key watch starts with the window, before it first shows: a press while the load goes on
+  // waits in the queue for the event loop instead of being missed.
+  std::optional<platform::x11::KeyPressWatch> keys;
+  engine::SdlSpriteEngine sprites(ticks, kDisplayTitle, [&x11, &keys](SDL_Window* window) {
+    const unsigned long id = engine::X11WindowOf(window);
+    keys.emplace(x11.Get(), id);
+    return platform::x11::AskFullScreen(x11.Get(), id);
   });
   engine::SdlSoundEngine sound;
   engine::SdlDisplayModes modes;
@@ -91,8 +97,8 @@ int RunFullScreen(const StartContext& context, platform::x11::Connection& x11) {
   PlaceTopmost(sprites);
   screenSaver.SetScreenSaverRunning(true);
 
-  platform::x11::KeyPressWatch keys(x11.Get(), engine::X11WindowOf(sprites.Window()));
-  engine::SdlEventLoop loop(ticks, [&keys] { return keys.TakePresses(); });
+  engine::SdlEventLoop loop(
+      ticks, [&keys] { return keys ? keys->TakePresses() : std::vector<unsigned long>{}; });
   if (loop.Run(form, timersStart) == engine::SdlEventLoop::End::QuitRequested) form.CloseDown();
   return 0;
 }
