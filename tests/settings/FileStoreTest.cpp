@@ -183,7 +183,6 @@ TEST_F(FileStoreTest, AFirstRunKilledAtAnyMomentLandsWholeOrNotAtAll) {
                     std::chrono::microseconds(500);
   std::mt19937 random(14);
   std::uniform_int_distribution<long> killAfter(0, span.count());
-  int whole = 0, untouched = 0;
   for (int round = 0; round < 40; ++round) {
     WriteFile(before);
     const pid_t child = ::fork();
@@ -197,19 +196,14 @@ TEST_F(FileStoreTest, AFirstRunKilledAtAnyMomentLandsWholeOrNotAtAll) {
     ::kill(child, SIGKILL);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
 
-    if (FileText() == before) {
-      ++untouched;
-      continue;
-    }
+    if (FileText() == before) continue;
     const FileStore after(file_);
     EXPECT_EQ(after.ReadSetting("Settings", "SetReg", "none"), "2") << "round " << round;
     int missing = 0;
     for (const KeyDef& def : Schema())
       if (after.ReadSetting(def.section, def.key, "none") != def.firstRun) ++missing;
     EXPECT_EQ(missing, 0) << "round " << round << ":\n" << FileText();
-    ++whole;
   }
-  EXPECT_EQ(whole + untouched, 40);
   // The next write clears what the killed writers left.
   FileStore(file_).WriteSetting("Settings", "Sound", "0");
   EXPECT_EQ(Names(file_.parent_path()),
