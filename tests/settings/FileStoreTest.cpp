@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -427,6 +429,20 @@ TEST(FileStorePath, FollowsXdgConfigHome) {
   ::setenv("HOME", "/home/someone", 1);
   EXPECT_EQ(FileStore::DefaultPath(), fs::path("/home/someone/.config/Corvellanth4/settings.ini"));
   ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// Without $HOME the settings stay in the user's own home, not in the temporary folder every user
+// shares, where another user could put a link in their place.
+TEST(FileStorePath, WithoutHomeTakesTheUsersHomeFromThePasswordDatabase) {
+  const char* was = std::getenv("HOME");
+  const std::optional<std::string> home = was ? std::optional<std::string>(was) : std::nullopt;
+  ::unsetenv("XDG_CONFIG_HOME");
+  ::unsetenv("HOME");
+  const fs::path path = FileStore::DefaultPath();
+  if (home) ::setenv("HOME", home->c_str(), 1);
+  const struct passwd* entry = ::getpwuid(::geteuid());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(path, fs::path(entry->pw_dir) / ".config" / "Corvellanth4" / "settings.ini");
 }
 
 }  // namespace
