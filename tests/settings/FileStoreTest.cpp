@@ -374,6 +374,30 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
                                "settings.ini is not an ordinary file"}));
 
+// A file that becomes unusable while the program runs leaves it what it had read: the store
+// goes on in memory from there, whether a read or a write finds it so.
+TEST_F(FileStoreTest, AFileThatBecomesUnusableLeavesWhatWasRead) {
+  for (const bool readFinds : {true, false}) {
+    WriteFile("[Settings]\nMessage=mine\n");
+    FileStore store(file_);
+    ASSERT_EQ(store.ReadSetting("Settings", "Message", "d"), "mine");
+    fs::remove(file_);
+    fs::create_directory(file_);
+    ::testing::internal::CaptureStderr();
+    if (readFinds) {
+      EXPECT_EQ(store.ReadSetting("Settings", "Message", "d"), "mine");
+    }
+    store.WriteSetting("Settings", "Sound", "0");
+    EXPECT_EQ(store.ReadSetting("Settings", "Message", "d"), "mine") << readFinds;
+    EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "0") << readFinds;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(said.starts_with("corvellanth: settings cannot be kept: ")) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(fs::is_directory(file_));
+    fs::remove(file_);
+  }
+}
+
 // A settings file kept elsewhere (dotfiles in a repository) and linked into place: the link
 // stays and its target is replaced whole, by a new file, as the settings file itself would be.
 TEST_F(FileStoreTest, ALinkedFileIsWrittenThroughTheLink) {
