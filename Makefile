@@ -23,7 +23,8 @@ clean:
 	rm -rf build
 
 # Every reader of outside input under libFuzzer for FUZZ_SECONDS (default 60) each, with clang
-# in build/fuzz; `make fuzz FUZZ_TARGETS="settings_reader_fuzz"` runs only those. Not part of
+# in build/fuzz; `make fuzz FUZZ_TARGETS="settings_reader_fuzz"` runs only those, FUZZ_JOBS=8
+# runs eight fuzzing processes per target. Not part of
 # `make test`, which replays every input that ever failed from the readers' crashers/ folders.
 .PHONY: fuzz fuzz-help
 fuzz: deps

@@ -15,7 +15,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     -s) sizes+=("$2"); shift 2;; -t) seconds=$2; shift 2;; -w) warmup=$2; shift 2;;
     -r) runs=$2; shift 2;;
-    -h|--help) sed -n '2,8p' "$0"; exit 0;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0;;
     *) break;;
   esac
 done

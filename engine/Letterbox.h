@@ -7,8 +7,8 @@ struct FramePoint {
   int y = 0;
 };
 
-// Where the frame lies in a window that shows it scaled with its aspect kept and black bars on
-// the two sides where the ratios differ (as SDL's logical renderer size places it).
+// Where the frame lies in a window that shows it scaled with its aspect kept, centred between
+// bars on the two sides where the ratios differ.
 struct Letterbox {
   int x = 0, y = 0, width = 0, height = 0;  // the frame's area in window pixels
   float scale = 1.0f;                       // window pixels per frame pixel

@@ -29,10 +29,10 @@ void RunTimer(FormTimer timer, DisplayEvents& events) {
 
 int CurrentShiftState() { return ShiftStateOf(static_cast<std::uint16_t>(SDL_GetModState())); }
 
-// Mouse and key events carry frame pixels: the sprite engine (or its renderer's logical size)
-// has converted them. Text that arrives without a key down before it (a key SDL knows only by
-// the text it types, or one an input method took) is a key press of its own; text that
-// follows its key down is that key's.
+// Mouse events carry frame pixels: the sprite engine's output has converted them as they were
+// queued. Text that arrives without a key down before it (a key SDL knows only by the text it
+// types, or one an input method took) is a key press of its own; text that follows its key down
+// is that key's.
 bool DeliverInput(const SDL_Event& event, bool afterKeyDown, DisplayEvents& events) {
   const int shift = CurrentShiftState();
   switch (event.type) {

@@ -30,8 +30,9 @@ class SdlVideo;
 // otherwise the flip scales (bilinear, in the window's own pixel format) only the parts of the
 // frame that changed onto the window and sends only those to the display. With a GPU the frame
 // is a streaming texture that the renderer scales. Around the frame, where the window's shape
-// differs, the bars show the frame's base (its water) blurred and darkened; they are drawn only
-// when that base, the window's size or its pixels change, or the window is exposed.
+// differs, the bars show the frame's base (its water) blurred and darkened; their picture is made
+// only when that base changes, and without a GPU they are drawn only when it, the window's size
+// or its pixels change, or the window is exposed.
 class SdlOutput {
  public:
   // Asks the window system itself to show a window full screen from the moment it first shows;

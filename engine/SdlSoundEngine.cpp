@@ -158,18 +158,4 @@ void SdlSoundEngine::SetSoundPan(int buffer, int pan) {
   }
 }
 
-bool SdlSoundEngine::Playing(int buffer) const {
-  WaitForDevice();
-  const std::lock_guard lock(mutex_);
-  const auto it = buffers_.find(buffer);
-  return it != buffers_.end() && it->second.chunk && Mix_Playing(it->second.channel) != 0;
-}
-
-int SdlSoundEngine::MixerVolumeOf(int buffer) const {
-  WaitForDevice();
-  const std::lock_guard lock(mutex_);
-  const auto it = buffers_.find(buffer);
-  return it != buffers_.end() && it->second.chunk ? Mix_Volume(it->second.channel, -1) : -1;
-}
-
 }  // namespace corv::engine

@@ -14,6 +14,10 @@
 
 struct Mix_Chunk;
 
+namespace corv::testing {
+struct EngineProbe;
+}
+
 namespace corv::engine {
 
 // Sound buffers on SDL2_mixer, each buffer with a mixer channel of its own so that its volume
@@ -22,7 +26,9 @@ namespace corv::engine {
 // load and those made while the device opens give their buffer's number at once, and what is
 // asked of those buffers meanwhile (start, stop, volume, balance, free) is done once the device
 // is open. When it cannot open, those numbers name no buffer, every later load gives 0, and the
-// display stays silent. A file that cannot be loaded gives 0 at once.
+// display stays silent. A file that is missing or whose header does not fit it gives 0 at once;
+// one the mixer cannot decode gives 0 once the device is open, and while it opens, a number that
+// names no buffer once it is open.
 class SdlSoundEngine final : public SoundEngine {
  public:
   SdlSoundEngine() = default;
@@ -38,16 +44,12 @@ class SdlSoundEngine final : public SoundEngine {
   void SetSoundVolume(int buffer, int volume) override;
   void SetSoundPan(int buffer, int pan) override;
 
-  // Whether the buffer's channel is playing (for the tests and the curious), once the device
-  // has been tried.
-  bool Playing(int buffer) const;
-  // The buffer's channel volume on the mixer's 0 .. 128 scale, once the device has been tried;
-  // -1 for no buffer.
-  int MixerVolumeOf(int buffer) const;
   // The sound files asked for that do not exist.
   const MissingFiles& Missing() const { return missing_; }
 
  private:
+  friend struct testing::EngineProbe;  // reads the channels' state
+
   struct Buffer {
     Mix_Chunk* chunk = nullptr;      // nullptr until the device is open
     std::vector<std::uint8_t> wave;  // the file, kept until the device is open

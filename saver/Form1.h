@@ -81,9 +81,23 @@ struct CreatureState {
 // The creatures in their fixed order: the creature set, Fish1..Fish9 being Creature(1)..
 // Creature(9), then the five dark fish.
 enum CreatureIndex : int {
-  kFish1 = 1, kFish2, kFish3, kFish4, kFish5, kFish6, kFish7, kFish8, kFish9,
-  kDolphin, kShark, kTurtle,
-  kDarkFish1, kDarkFish2, kDarkFish3, kDarkFish4, kDarkFish5,
+  kFish1 = 1,
+  kFish2,
+  kFish3,
+  kFish4,
+  kFish5,
+  kFish6,
+  kFish7,
+  kFish8,
+  kFish9,
+  kDolphin,
+  kShark,
+  kTurtle,
+  kDarkFish1,
+  kDarkFish2,
+  kDarkFish3,
+  kDarkFish4,
+  kDarkFish5,
   kLastCreature = kDarkFish5,
 };
 constexpr int kCreatureCount = 12;  // the creature set, Fish1 to Turtle
@@ -182,7 +196,7 @@ class Form1 : public engine::DisplayEvents {
   Int16 Dragging = 0;
   Int16 SavedX = 0, SavedY = 0;
   Int16 MouseMoves = 0;
-  double MoveWindowStart = 0;     // the seconds clock, rounded, when the 10-second window opened
+  double MoveWindowStart = 0;    // the seconds clock, rounded, when the 10-second window opened
   bool MouseWindowOpen = false;  // a 10-second counting window runs from MoveWindowStart
 
   // Sound.

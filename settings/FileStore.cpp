@@ -1,6 +1,7 @@
 #include "settings/FileStore.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace corv::settings {
 
@@ -114,6 +116,20 @@ void RemoveLeftovers(const fs::path& target) {
   }
 }
 
+// $HOME, else the home the password database gives the user: the temporary folder, which every
+// user shares and where another could plant a link in the settings' place, is the last resort.
+std::optional<fs::path> HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home);
+  const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+      !found->pw_dir || found->pw_dir[0] != '/')
+    return std::nullopt;
+  return fs::path(found->pw_dir);
+}
+
 bool WriteAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -133,8 +149,8 @@ fs::path FileStore::DefaultPath() {
   fs::path base;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
     base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = fs::path(home) / ".config";
+  } else if (const std::optional<fs::path> home = HomeFolder()) {
+    base = *home / ".config";
   } else {
     base = fs::temp_directory_path();
   }

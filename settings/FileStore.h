@@ -31,7 +31,8 @@ class FileStore final : public Store {
  public:
   explicit FileStore(std::filesystem::path file);
 
-  // $XDG_CONFIG_HOME/Corvellanth4/settings.ini, else ~/.config/Corvellanth4/settings.ini.
+  // $XDG_CONFIG_HOME/Corvellanth4/settings.ini, else ~/.config/Corvellanth4/settings.ini (the
+  // home from $HOME, else from the password database).
   static std::filesystem::path DefaultPath();
 
   // The whole schema takes about 3 kB: a larger file is no settings file of ours.

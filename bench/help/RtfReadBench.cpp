@@ -285,9 +285,10 @@ void BM_LongestStallShowingTopic(benchmark::State& state, std::string (*make)(st
   }
 }
 
-// Topics up to 10 MB; those of short or empty paragraphs or lines up to 1 MB: 10 MB of them are
-// more than a million lines, taller than Qt's text layout copes with (beyond about 21 million
-// pixels it lays the whole document out again on every change, seconds each time).
+// Topics up to 10 MB; those of empty paragraphs and plain text of short or empty lines up to
+// 1 MB: 10 MB of them are more than a million lines, taller than Qt's text layout copes with
+// (beyond about 21 million pixels it lays the whole document out again on every change, seconds
+// each time).
 void TopicSizes(benchmark::internal::Benchmark* b, int largest) {
   for (int size = 100 << 10; size <= largest; size *= 10) b->Arg(size);
   b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

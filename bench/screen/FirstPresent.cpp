@@ -63,6 +63,11 @@ int main(int argc, char** argv) {
 
   const Clock::time_point start = Clock::now();
   const pid_t program = fork();
+  // Without a child the kill below would be kill(-1), which signals every process we may signal.
+  if (program < 0) {
+    std::perror("first_present: cannot start the program");
+    return 2;
+  }
   if (program == 0) {
     const int nothing = open("/dev/null", O_WRONLY);
     dup2(nothing, STDOUT_FILENO);

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "EngineProbe.h"
 #include "MediaFiles.h"
 #include "SdlMemoryCeiling.h"
 #include "engine/SdlSoundEngine.h"
 
 namespace corv::engine {
 namespace {
+
+using testing::EngineProbe;
 
 class SdlSoundEngineTest : public ::testing::Test {
  protected:
@@ -28,22 +31,22 @@ TEST_F(SdlSoundEngineTest, LoadsIntoNumberedBuffersThatWaitForStart) {
   const std::int16_t second = sound_.LoadSound(wav_);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 2);
-  EXPECT_FALSE(sound_.Playing(first));
-  EXPECT_FALSE(sound_.Playing(second));
+  EXPECT_FALSE(EngineProbe::Playing(sound_, first));
+  EXPECT_FALSE(EngineProbe::Playing(sound_, second));
 }
 
 TEST_F(SdlSoundEngineTest, AStartedBufferLoopsUntilStopped) {
   const int buffer = sound_.LoadSound(wav_);
   sound_.StartSound(buffer);
-  EXPECT_TRUE(sound_.Playing(buffer));
+  EXPECT_TRUE(EngineProbe::Playing(sound_, buffer));
   // Well past the sound's own length of 200 ms it still plays.
   SDL_Delay(500);
-  EXPECT_TRUE(sound_.Playing(buffer));
+  EXPECT_TRUE(EngineProbe::Playing(sound_, buffer));
   sound_.StopSound(buffer);
-  EXPECT_FALSE(sound_.Playing(buffer));
+  EXPECT_FALSE(EngineProbe::Playing(sound_, buffer));
   sound_.StopSound(buffer);
   sound_.StartSound(buffer);
-  EXPECT_TRUE(sound_.Playing(buffer));
+  EXPECT_TRUE(EngineProbe::Playing(sound_, buffer));
 }
 
 // The device opens on a thread of its own: what the display asks of its buffers at once (as the
@@ -59,11 +62,11 @@ TEST_F(SdlSoundEngineTest, WhatIsAskedRightAfterTheLoadIsDone) {
   sound_.StopSound(b);
   sound_.StartSound(c);
   sound_.FreeSound(c);
-  EXPECT_TRUE(sound_.Playing(a));
-  EXPECT_EQ(sound_.MixerVolumeOf(a), 64);
-  EXPECT_FALSE(sound_.Playing(b));
-  EXPECT_EQ(sound_.MixerVolumeOf(b), MIX_MAX_VOLUME);
-  EXPECT_EQ(sound_.MixerVolumeOf(c), -1);
+  EXPECT_TRUE(EngineProbe::Playing(sound_, a));
+  EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, a), 64);
+  EXPECT_FALSE(EngineProbe::Playing(sound_, b));
+  EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, b), MIX_MAX_VOLUME);
+  EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, c), -1);
 }
 
 TEST_F(SdlSoundEngineTest, StopAllSilencesEveryBuffer) {
@@ -72,8 +75,8 @@ TEST_F(SdlSoundEngineTest, StopAllSilencesEveryBuffer) {
   sound_.StartSound(a);
   sound_.StartSound(b);
   sound_.StopAllSounds();
-  EXPECT_FALSE(sound_.Playing(a));
-  EXPECT_FALSE(sound_.Playing(b));
+  EXPECT_FALSE(EngineProbe::Playing(sound_, a));
+  EXPECT_FALSE(EngineProbe::Playing(sound_, b));
   sound_.StopAllSounds();
 }
 
@@ -83,26 +86,26 @@ TEST_F(SdlSoundEngineTest, FreeingSilencesTheBufferAndMayBeDoneTwice) {
   sound_.StartSound(buffer);
   sound_.StartSound(other);
   sound_.FreeSound(buffer);
-  EXPECT_FALSE(sound_.Playing(buffer));
+  EXPECT_FALSE(EngineProbe::Playing(sound_, buffer));
   sound_.FreeSound(buffer);
   sound_.StartSound(buffer);
-  EXPECT_FALSE(sound_.Playing(buffer));
-  EXPECT_EQ(sound_.MixerVolumeOf(buffer), -1);
-  EXPECT_TRUE(sound_.Playing(other));
+  EXPECT_FALSE(EngineProbe::Playing(sound_, buffer));
+  EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, buffer), -1);
+  EXPECT_TRUE(EngineProbe::Playing(sound_, other));
 }
 
 TEST_F(SdlSoundEngineTest, VolumeInHundredthsOfADecibelSetsTheMixerVolume) {
   const int buffer = sound_.LoadSound(wav_);
-  EXPECT_EQ(sound_.MixerVolumeOf(buffer), MIX_MAX_VOLUME);
+  EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, buffer), MIX_MAX_VOLUME);
   sound_.SetSoundVolume(buffer, -600);
-  EXPECT_EQ(sound_.MixerVolumeOf(buffer), 64);
+  EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, buffer), 64);
   sound_.SetSoundVolume(buffer, -2500);
-  EXPECT_EQ(sound_.MixerVolumeOf(buffer), 7);
+  EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, buffer), 7);
   sound_.SetSoundVolume(buffer, 0);
-  EXPECT_EQ(sound_.MixerVolumeOf(buffer), MIX_MAX_VOLUME);
+  EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, buffer), MIX_MAX_VOLUME);
   sound_.SetSoundPan(buffer, 0);
   sound_.StartSound(buffer);
-  EXPECT_TRUE(sound_.Playing(buffer));
+  EXPECT_TRUE(EngineProbe::Playing(sound_, buffer));
 }
 
 TEST_F(SdlSoundEngineTest, NumbersThatNameNoBufferDoNothing) {
@@ -114,11 +117,11 @@ TEST_F(SdlSoundEngineTest, NumbersThatNameNoBufferDoNothing) {
     sound_.SetSoundVolume(unknown, 0);
     sound_.SetSoundPan(unknown, 0);
     sound_.FreeSound(unknown);
-    EXPECT_FALSE(sound_.Playing(unknown)) << unknown;
-    EXPECT_EQ(sound_.MixerVolumeOf(unknown), -1) << unknown;
+    EXPECT_FALSE(EngineProbe::Playing(sound_, unknown)) << unknown;
+    EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, unknown), -1) << unknown;
   }
-  EXPECT_FALSE(sound_.Playing(buffer));
-  EXPECT_EQ(sound_.MixerVolumeOf(buffer), 40);
+  EXPECT_FALSE(EngineProbe::Playing(sound_, buffer));
+  EXPECT_EQ(EngineProbe::MixerVolumeOf(sound_, buffer), 40);
 }
 
 TEST_F(SdlSoundEngineTest, AFileThatDoesNotLoadGivesZero) {
@@ -170,8 +173,8 @@ TEST(SdlSoundEngineWithoutDevice, NoLoadNamesABufferAndEverythingStaysSilent) {
     const int first = sound.LoadSound(wav);
     sound.StartSound(first);
     sound.SetSoundVolume(first, -100);
-    EXPECT_FALSE(sound.Playing(first));
-    EXPECT_EQ(sound.MixerVolumeOf(first), -1);
+    EXPECT_FALSE(EngineProbe::Playing(sound, first));
+    EXPECT_EQ(EngineProbe::MixerVolumeOf(sound, first), -1);
     EXPECT_EQ(sound.LoadSound(wav), 0);
     EXPECT_EQ(sound.LoadSound(wav), 0);
     sound.StartSound(0);
@@ -179,7 +182,7 @@ TEST(SdlSoundEngineWithoutDevice, NoLoadNamesABufferAndEverythingStaysSilent) {
     sound.StopAllSounds();
     sound.FreeSound(0);
     sound.FreeSound(first);
-    EXPECT_FALSE(sound.Playing(0));
+    EXPECT_FALSE(EngineProbe::Playing(sound, 0));
   }
   if (driver) {
     setenv("SDL_AUDIODRIVER", kept.c_str(), 1);

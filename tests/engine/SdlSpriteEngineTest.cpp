@@ -545,12 +545,6 @@ TEST(SdlSpriteEngineWindow, HidesTheCursorAskedBeforeTheWindowOpened) {
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
-}  // namespace
-}  // namespace corv::engine
-
-namespace corv::engine {
-namespace {
-
 TEST(SdlSpriteEngineWindow, HitTestsThePointerInFramePixels) {
   testing::TempFolder folder;
   const std::string file = folder.File("square.bmp");

@@ -22,7 +22,8 @@ class TimersTest : public ::testing::Test {
  protected:
   TimersTest() {
     for (int c = kFish1; c <= kTurtle; ++c) {
-      const std::string_view freq = settings::FirstRunValue("Fish", saver::RowOf(c).keys.freq).value;
+      const std::string_view freq =
+          settings::FirstRunValue("Fish", saver::RowOf(c).keys.freq).value;
       form.Creature[c].Freq = static_cast<Int16>(std::stoi(std::string(freq)));
       form.Creature[c].Waiting = c == kFish1 ? 0 : -1;
     }

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -183,7 +185,6 @@ TEST_F(FileStoreTest, AFirstRunKilledAtAnyMomentLandsWholeOrNotAtAll) {
                     std::chrono::microseconds(500);
   std::mt19937 random(14);
   std::uniform_int_distribution<long> killAfter(0, span.count());
-  int whole = 0, untouched = 0;
   for (int round = 0; round < 40; ++round) {
     WriteFile(before);
     const pid_t child = ::fork();
@@ -197,19 +198,14 @@ TEST_F(FileStoreTest, AFirstRunKilledAtAnyMomentLandsWholeOrNotAtAll) {
     ::kill(child, SIGKILL);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
 
-    if (FileText() == before) {
-      ++untouched;
-      continue;
-    }
+    if (FileText() == before) continue;
     const FileStore after(file_);
     EXPECT_EQ(after.ReadSetting("Settings", "SetReg", "none"), "2") << "round " << round;
     int missing = 0;
     for (const KeyDef& def : Schema())
       if (after.ReadSetting(def.section, def.key, "none") != def.firstRun) ++missing;
     EXPECT_EQ(missing, 0) << "round " << round << ":\n" << FileText();
-    ++whole;
   }
-  EXPECT_EQ(whole + untouched, 40);
   // The next write clears what the killed writers left.
   FileStore(file_).WriteSetting("Settings", "Sound", "0");
   EXPECT_EQ(Names(file_.parent_path()),
@@ -433,6 +429,20 @@ TEST(FileStorePath, FollowsXdgConfigHome) {
   ::setenv("HOME", "/home/someone", 1);
   EXPECT_EQ(FileStore::DefaultPath(), fs::path("/home/someone/.config/Corvellanth4/settings.ini"));
   ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// Without $HOME the settings stay in the user's own home, not in the temporary folder every user
+// shares, where another user could put a link in their place.
+TEST(FileStorePath, WithoutHomeTakesTheUsersHomeFromThePasswordDatabase) {
+  const char* was = std::getenv("HOME");
+  const std::optional<std::string> home = was ? std::optional<std::string>(was) : std::nullopt;
+  ::unsetenv("XDG_CONFIG_HOME");
+  ::unsetenv("HOME");
+  const fs::path path = FileStore::DefaultPath();
+  if (home) ::setenv("HOME", home->c_str(), 1);
+  const struct passwd* entry = ::getpwuid(::geteuid());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(path, fs::path(entry->pw_dir) / ".config" / "Corvellanth4" / "settings.ini");
 }
 
 }  // namespace
