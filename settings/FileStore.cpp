@@ -169,6 +169,11 @@ void FileStore::Refresh() const {
   if (stamp_ && *stamp_ == now) return;
   stamp_ = now;
   FileRead read = ReadSettingsFile(file_);
+  if (read.found == Found::kUnusable) {
+    // What was read before stays, as it does when a write finds the file unusable.
+    KeepInMemory(read.text);
+    return;
+  }
   if (read.found == Found::kText) {
     if (auto parsed = IniDocument::Parse(read.text)) {
       cache_ = std::move(*parsed);
@@ -178,7 +183,6 @@ void FileStore::Refresh() const {
   // A missing file, or one that is not a settings file, reads as empty: every read gets its
   // default. The next write sets a damaged file aside.
   cache_ = IniDocument();
-  if (read.found == Found::kUnusable) KeepInMemory(read.text);
 }
 
 void FileStore::KeepInMemory(const std::string& why) const {

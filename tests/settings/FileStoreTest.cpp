@@ -13,11 +13,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "settings/FileStore.h"
 #include "settings/Schema.h"
@@ -374,6 +375,30 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
                                "settings.ini is not an ordinary file"}));
 
+// A file that becomes unusable while the program runs leaves it what it had read: the store
+// goes on in memory from there, whether a read or a write finds it so.
+TEST_F(FileStoreTest, AFileThatBecomesUnusableLeavesWhatWasRead) {
+  for (const bool readFinds : {true, false}) {
+    WriteFile("[Settings]\nMessage=mine\n");
+    FileStore store(file_);
+    ASSERT_EQ(store.ReadSetting("Settings", "Message", "d"), "mine");
+    fs::remove(file_);
+    fs::create_directory(file_);
+    ::testing::internal::CaptureStderr();
+    if (readFinds) {
+      EXPECT_EQ(store.ReadSetting("Settings", "Message", "d"), "mine");
+    }
+    store.WriteSetting("Settings", "Sound", "0");
+    EXPECT_EQ(store.ReadSetting("Settings", "Message", "d"), "mine") << readFinds;
+    EXPECT_EQ(store.ReadSetting("Settings", "Sound", "d"), "0") << readFinds;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(said.starts_with("corvellanth: settings cannot be kept: ")) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(fs::is_directory(file_));
+    fs::remove(file_);
+  }
+}
+
 // A settings file kept elsewhere (dotfiles in a repository) and linked into place: the link
 // stays and its target is replaced whole, by a new file, as the settings file itself would be.
 TEST_F(FileStoreTest, ALinkedFileIsWrittenThroughTheLink) {
@@ -422,24 +447,37 @@ TEST_F(FileStoreTest, AWriteRemovesTheLeftoversOfKilledWriters) {
                                    "other.ini.tmp-Ab3dE9"}));
 }
 
-TEST(FileStorePath, FollowsXdgConfigHome) {
+// Puts the environment that the settings' place is found from back as it was after each test.
+class FileStorePath : public ::testing::Test {
+ protected:
+  FileStorePath() {
+    for (const char* name : {"XDG_CONFIG_HOME", "HOME"})
+      if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+  }
+  ~FileStorePath() override {
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("HOME");
+    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_F(FileStorePath, FollowsXdgConfigHome) {
   ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-here", 1);
   EXPECT_EQ(FileStore::DefaultPath(), fs::path("/tmp/xdg-here/Corvellanth4/settings.ini"));
   ::setenv("XDG_CONFIG_HOME", "relative", 1);
   ::setenv("HOME", "/home/someone", 1);
   EXPECT_EQ(FileStore::DefaultPath(), fs::path("/home/someone/.config/Corvellanth4/settings.ini"));
-  ::unsetenv("XDG_CONFIG_HOME");
 }
 
 // Without $HOME the settings stay in the user's own home, not in the temporary folder every user
 // shares, where another user could put a link in their place.
-TEST(FileStorePath, WithoutHomeTakesTheUsersHomeFromThePasswordDatabase) {
-  const char* was = std::getenv("HOME");
-  const std::optional<std::string> home = was ? std::optional<std::string>(was) : std::nullopt;
+TEST_F(FileStorePath, WithoutHomeTakesTheUsersHomeFromThePasswordDatabase) {
   ::unsetenv("XDG_CONFIG_HOME");
   ::unsetenv("HOME");
   const fs::path path = FileStore::DefaultPath();
-  if (home) ::setenv("HOME", home->c_str(), 1);
   const struct passwd* entry = ::getpwuid(::geteuid());
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(path, fs::path(entry->pw_dir) / ".config" / "Corvellanth4" / "settings.ini");
