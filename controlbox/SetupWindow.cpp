@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextDocument>
+#include <limits>
 
 #include "controlbox/Pictures.h"
 #include "controlbox/Widgets.h"
@@ -230,6 +231,9 @@ QWidget* SetupWindow::Create(const Control& control, QWidget* parent) {
       auto* edit = new QLineEdit(parent);
       edit->setAlignment(ToAlignment(control.align));
       edit->setTextMargins(0, 0, 0, 0);
+      // Its own limit of 32767 characters would cut a longer stored text as it loads, and the
+      // box's writer would store what is left.
+      edit->setMaxLength(std::numeric_limits<int>::max());
       return edit;
     }
     case Kind::kCheckBox: {

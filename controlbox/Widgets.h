@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "controlbox/Controls.h"
@@ -99,7 +100,6 @@ class LineWidget final : public QWidget {
 class PictureBox final : public QWidget {
  public:
   PictureBox(int border, QWidget* parent);
-  int Border() const { return border_; }
   const QImage& Picture() const { return picture_; }
   void SetPicture(QImage picture) { picture_ = std::move(picture); }
 
@@ -116,7 +116,6 @@ class ImageWidget final : public QWidget {
  public:
   explicit ImageWidget(QWidget* parent);
   void SetPicture(QImage picture);
-  const QImage& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -13,7 +13,7 @@
 namespace corv::controlbox {
 namespace {
 
-// A setting control as the dialog's description gives it: the key as its writer spells it,
+// A setting control as the dialog has it, written out by hand: the key as its writer spells it,
 // the read's default, and its step in GetRegSettings (0: read by Form_Load alone).
 struct Expected {
   std::string name;
@@ -29,7 +29,7 @@ std::string Indexed(const std::string& name, int index) {
   return name + "(" + std::to_string(index) + ")";
 }
 
-std::vector<Expected> DescribedSettingControls() {
+std::vector<Expected> ExpectedSettingControls() {
   constexpr Kind kCheck = Kind::kCheckBox;
   constexpr Kind kBar = Kind::kHScrollBar;
   std::vector<Expected> e = {
@@ -121,8 +121,8 @@ std::map<std::string, const Control*> SettingControlsByName() {
   return byName;
 }
 
-TEST(ControlTable, HoldsEverySettingControlAsTheDialogDescribesIt) {
-  const std::vector<Expected> expected = DescribedSettingControls();
+TEST(ControlTable, HoldsEverySettingControlAsTheDialogHasIt) {
+  const std::vector<Expected> expected = ExpectedSettingControls();
   const auto table = SettingControlsByName();
   EXPECT_EQ(table.size(), expected.size());
   for (const Expected& e : expected) {

@@ -100,6 +100,19 @@ TEST_F(SetupWindowTest, BadStoredValuesLoadAsTheirFirstRunValuesWithoutAWord) {
   EXPECT_TRUE(messages_.shown.empty());
 }
 
+// A line edit holds 32767 characters unless told otherwise; loading would cut a longer text
+// and write the rest away.
+TEST_F(SetupWindowTest, TextsLongerThanALineEditsDefaultLimitLoadWholeAndStayStored) {
+  const std::string message(40000, 'm');
+  const std::string size = std::string(39999, '0') + "9";
+  Prepare({{"Settings", "Message", message}, {"Settings", "FontSizeMsg", size}});
+  Open();
+  EXPECT_EQ(window_->Text(*FindControl("txtMessage")), message);
+  EXPECT_EQ(window_->Text(*FindControl("txtFontSizeMsg")), size);
+  EXPECT_EQ(Stored("Settings", "Message"), message);
+  EXPECT_EQ(Stored("Settings", "FontSizeMsg"), size);
+}
+
 TEST_F(SetupWindowTest, BlackWaterHidesThePreviewOnBlackAfterLoadingThePicture) {
   Prepare({{"Settings", "WaterType", "2"}});
   Open();

@@ -121,7 +121,10 @@ class SetupWindowTest : public ::testing::Test {
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << kept;
   }
 
+  // A dialog opened again replaces the one before, which goes first: it works on the store
+  // that the new one replaces.
   void Open() {
+    window_.reset();
     fileStore_ = std::make_unique<settings::FileStore>(file_);
     store_ = std::make_unique<RecordingStore>(*fileStore_);
     window_ = std::make_unique<SetupWindow>(

@@ -47,11 +47,17 @@ TEST(DisplaySettings, TheFirstToolThatExistsWithItsArguments) {
 TEST(StartDetached, RunsTheProgramWithoutWaitingForItAndLeavesNoChildBehind) {
   testing::TempFolder folder;
   const std::string done = folder / "done";
-  WriteProgram(folder, "slow", "#!/bin/sh\nsleep 0.3\necho \"$1\" > \"" + done + "\"\n");
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(StartDetached({folder / "slow", "hello"}));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
-  for (int i = 0; i < 100 && !std::filesystem::exists(done); ++i) {
+  // The program goes on only once the test lets it go (or after a minute): had the start waited
+  // for it, it would find it done.
+  WriteProgram(folder, "held", R"(#!/bin/sh
+i=0
+while [ ! -e "$2/go" ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i + 1)); done
+echo "$1" > "$2/done.part" && mv "$2/done.part" "$2/done"
+)");
+  ASSERT_TRUE(StartDetached({folder / "held", "hello", folder.Path()}));
+  EXPECT_FALSE(std::filesystem::exists(done));
+  folder.Write("go");
+  for (int i = 0; i < 500 && !std::filesystem::exists(done); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   std::string said;
