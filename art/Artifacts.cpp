@@ -80,13 +80,6 @@ void Crenellate(cairo_t* cr, double x0, double x1, double y, double merlon, Rgb 
     Solid(cr, Rect(x, y - merlon * 0.9, x + merlon, y + 1), c);
 }
 
-Image Finish(Canvas& canvas, double algae, double depth, std::uint32_t seed) {
-  Image image = canvas.ToImage();
-  Weather(image, algae, seed);
-  SinkIntoWater(image, depth);
-  return image;
-}
-
 Image Castle(int w, int h) {
   Canvas c(w, h, kPad);
   cairo_t* cr = c.Cr();
@@ -250,7 +243,6 @@ Image Horse(int w, int h) {
   return Finish(c, 0.45, 0.3, 204);
 }
 
-// A robed standing figure: the two large statues.
 // A rounded limb from a to b.
 PathFn Capsule(Pt a, Pt b, double r) {
   return [=](cairo_t* cr) {

@@ -10,7 +10,7 @@ namespace corv::art {
 class Canvas {
  public:
   // pad: extra room on every side, so that nothing drawn near the edge is cut off before
-  // the picture is fitted into its final size (see fitted()).
+  // the picture is fitted into its final size (see Fitted()).
   Canvas(int width, int height, int pad = 0)
       : surface_(
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * pad, height + 2 * pad)),

@@ -769,7 +769,7 @@ Creature Sized(int creature, int width, int height) {
 
 }  // namespace
 
-// In the order of the scene table, the order of strokes() too.
+// In the order of the scene table, the order of Strokes() too.
 const std::vector<Creature>& Creatures() {
   using namespace corv::saver;
   static const std::vector<Creature> table = {

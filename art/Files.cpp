@@ -29,6 +29,8 @@ class Bytes {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data_.data()),
               static_cast<std::streamsize>(data_.size()));
+    // A small file stays in the stream's buffer until it closes: only the close writes it.
+    out.close();
     if (!out) throw std::runtime_error("cannot write " + path.string());
   }
 

@@ -37,6 +37,13 @@ void SinkIntoWater(Image& image, double depth) {
   Tint(image, w.r, w.g, w.b, depth);
 }
 
+Image Finish(Canvas& canvas, double algae, double depth, std::uint32_t seed) {
+  Image image = canvas.ToImage();
+  Weather(image, algae, seed);
+  SinkIntoWater(image, depth);
+  return image;
+}
+
 namespace {
 
 // A ragged upper edge: y of the top at each x, with the ends sloping down into the ground.
@@ -234,13 +241,6 @@ void GrassTufts(cairo_t* cr, const std::vector<Pt>& top, int w, int count, doubl
       cairo_new_path(cr);
     }
   }
-}
-
-Image Finish(Canvas& canvas, double algae, double depth, std::uint32_t seed) {
-  Image image = canvas.ToImage();
-  Weather(image, algae, seed);
-  SinkIntoWater(image, depth);
-  return image;
 }
 
 Image OldWall(int w, int h) {

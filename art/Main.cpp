@@ -4,11 +4,13 @@
 //
 // --sheets also writes contact.png (every picture on a grid) and scene.png (the first-run
 // scene) into DIR, for looking at the art.
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,12 +75,12 @@ void Store(const fs::path& out, const art::Picture& p, art::Image& image) {
   }
 }
 
-// Draws and writes the pictures on all cores; each picture is independent of the others.
 struct Rendered {
   art::Library library;
   std::vector<std::string> failures;
 };
 
+// Draws and writes the pictures on all cores; each picture is independent of the others.
 Rendered RenderAll(const fs::path& out, const std::vector<art::Picture>& pictures) {
   std::vector<art::Image> images(pictures.size());
   std::atomic<std::size_t> next{0};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "art/Canvas.h"
 #include "art/Image.h"
 
 namespace corv::art {
@@ -22,5 +23,7 @@ const std::vector<Scenery>& Artifacts();
 // Shared finishing of scenery: stone grain, algae on the upward faces, and the water's tint.
 void Weather(Image& image, double algae, std::uint32_t seed);
 void SinkIntoWater(Image& image, double depth);
+// The canvas as a picture, weathered and sunk into the water.
+Image Finish(Canvas& canvas, double algae, double depth, std::uint32_t seed);
 
 }  // namespace corv::art

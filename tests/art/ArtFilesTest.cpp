@@ -16,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -459,6 +458,11 @@ TEST(Generator, TwoRunsWriteIdenticalFiles) {
   fs::path base =
       fs::temp_directory_path() / ("corvellanth-art-test-" + std::to_string(::getpid()));
   fs::remove_all(base);
+  // Removed however the test ends, a failed assertion included.
+  struct Removed {
+    fs::path path;
+    ~Removed() { fs::remove_all(path); }
+  } removed{base};
   std::vector<fs::path> runs = {base / "one", base / "two"};
   for (const fs::path& out : runs) {
     std::string command =
@@ -473,7 +477,6 @@ TEST(Generator, TwoRunsWriteIdenticalFiles) {
   std::size_t second = 0;
   for (const auto& e : fs::recursive_directory_iterator(runs[1])) second += e.is_regular_file();
   EXPECT_EQ(second, files.size());
-  fs::remove_all(base);
 }
 
 }  // namespace

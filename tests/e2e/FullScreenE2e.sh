@@ -21,7 +21,7 @@ import -window root "$shots/fullscreen-later.png"
 sleep 2
 kill -0 "$pid" 2>/dev/null || fail "the display ended by itself"
 # The window asks the window manager for full screen from the moment it shows.
-window=$(xdotool search --name '^Corvellanth 3$' | head -1)
+window=$(xdotool search --pid "$pid" --name '^Corvellanth 3$' | head -1 || true)
 [ -n "$window" ] || fail "no display window"
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
   fail "the display window does not ask for full screen"

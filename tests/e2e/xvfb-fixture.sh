@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Starts or stops the virtual screen shared by the end-to-end tests.
-#   xvfb-fixture.sh start STATEFILE   writes "DISPLAY PID" to STATEFILE
+#   xvfb-fixture.sh start STATEFILE   writes "DISPLAY PID STARTED" to STATEFILE
 #   xvfb-fixture.sh stop STATEFILE
 set -euo pipefail
 action=$1 state=$2
+
+# When the process started, in clock ticks since boot; empty when there is no such process.
+started() { awk '{ sub(/^.*\) /, ""); print $20 }' "/proc/$1/stat" 2>/dev/null || true; }
+
+# Stops the server STATEFILE names, if it still runs: the state file of a run that broke off
+# may name a process id that another program has been given since, which is left alone.
+stop_recorded() {
+  local pid since
+  read -r _ pid since <"$state" || true
+  [ -n "${pid:-}" ] && [ -n "${since:-}" ] && [ "$(started "$pid")" = "$since" ] || return 0
+  kill "$pid" 2>/dev/null || true
+}
+
 case "$action" in
   start)
-    if [ -f "$state" ]; then
-      read -r _ pid <"$state" || true
-      [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    fi
+    [ ! -f "$state" ] || stop_recorded
     fifo=$(mktemp -u); mkfifo "$fifo"
     # -noreset: by default the server resets itself whenever its last client leaves, and a
     # client that connects during the reset is dropped; the tests start one program after
@@ -22,12 +32,11 @@ case "$action" in
       echo "Xvfb did not start" >&2; exit 1
     fi
     rm -f "$fifo"
-    echo ":$d $pid" >"$state"
+    echo ":$d $pid $(started "$pid")" >"$state"
     ;;
   stop)
     [ -f "$state" ] || exit 0
-    read -r _ pid <"$state" || true
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+    stop_recorded
     rm -f "$state"
     ;;
   *) echo "usage: $0 start|stop STATEFILE" >&2; exit 2 ;;

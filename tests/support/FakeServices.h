@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cursor.h"
-#include "platform/Random.h"
-#include "platform/ScreenSaverState.h"
-#include "saver/Form1.h"
-
 #include "FakeClocks.h"
 #include "FakeEngines.h"
 #include "FakeMessageBoxes.h"
 #include "FakeStore.h"
+#include "platform/Cursor.h"
+#include "platform/Random.h"
+#include "platform/ScreenSaverState.h"
+#include "saver/Form1.h"
 
 namespace corv::testing {
 
@@ -44,7 +43,7 @@ struct Form1Fixture {
   FakeWindows windows;
 
   saver::Form1Services Services() {
-    return {store,  sprites, sound,       modes,    ticks,  calendar, seconds,
+    return {store,  sprites,     sound,    modes,  ticks,   calendar,   seconds,
             cursor, screenSaver, messages, random, windows, "/install/"};
   }
 };
