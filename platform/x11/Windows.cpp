@@ -105,7 +105,9 @@ bool AskFullScreen(Display* display, Window window) {
   const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
   XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&fullScreen), 1);
-  XFlush(display);
+  // The window is shown through another connection, whose requests the server may take first:
+  // only once this one's have been handled does the window manager see the state as it maps.
+  XSync(display, False);
   return true;
 }
 
