@@ -104,7 +104,7 @@ BarWidget::BarWidget(const Control& bar, QWidget* parent)
   setRange(std::min(bar.min, bar.max), std::max(bar.min, bar.max));
   setSingleStep(bar.smallChange);
   setPageStep(bar.largeChange);
-  // The toolkit's scroll bars take no focus and move a horizontal thumb against its arrow
+  // The toolkit's scroll bars take no focus and move a vertical thumb against its arrow
   // keys; the dialog's bars are tab stops whose thumb follows the arrows.
   setFocusPolicy(Qt::StrongFocus);
   setInvertedControls(orientation() == Qt::Vertical);
