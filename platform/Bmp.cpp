@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "platform/LittleEndian.h"
 #include "platform/MediaFile.h"
 
 namespace corv::platform {
@@ -16,16 +17,8 @@ constexpr std::uint32_t kRunLength8 = 1;
 constexpr std::uint32_t kRunLength4 = 2;
 constexpr std::uint32_t kBitFields = 3;
 
-std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
-}
-
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-  return U16(b, at) | U16(b, at + 2) << 16;
-}
-
 std::int32_t S32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::int32_t>(U32(b, at));
+  return static_cast<std::int32_t>(LittleEndian32(b, at));
 }
 
 // What every bitmap's headers say about its pixels: the old 12-byte core header and the info
@@ -46,22 +39,22 @@ std::optional<Layout> ReadLayout(std::span<const std::uint8_t> file) {
     return std::nullopt;
   }
   Layout l;
-  l.pixelOffset = U32(file, 10);
-  l.infoSize = U32(file, kFileHeaderSize);
+  l.pixelOffset = LittleEndian32(file, 10);
+  l.infoSize = LittleEndian32(file, kFileHeaderSize);
   if (l.infoSize > file.size() - kFileHeaderSize) return std::nullopt;
   const std::size_t info = kFileHeaderSize;
   if (l.infoSize == kCoreHeaderSize) {
-    l.width = U16(file, info + 4);
-    l.height = U16(file, info + 6);
-    l.bitsPerPixel = U16(file, info + 10);
+    l.width = LittleEndian16(file, info + 4);
+    l.height = LittleEndian16(file, info + 6);
+    l.bitsPerPixel = LittleEndian16(file, info + 10);
   } else if (l.infoSize >= kInfoHeaderSize) {
     l.width = S32(file, info + 4);
     const std::int64_t height = S32(file, info + 8);
     l.topDown = height < 0;
     l.height = l.topDown ? -height : height;
-    l.bitsPerPixel = U16(file, info + 14);
-    l.compression = U32(file, info + 16);
-    l.coloursUsed = U32(file, info + 32);
+    l.bitsPerPixel = LittleEndian16(file, info + 14);
+    l.compression = LittleEndian32(file, info + 16);
+    l.coloursUsed = LittleEndian32(file, info + 32);
   } else {
     return std::nullopt;
   }
@@ -115,7 +108,7 @@ std::optional<Header> ReadHeader(std::span<const std::uint8_t> file) {
       const std::size_t maskCount = h.infoSize > kInfoHeaderSize ? 4 : 3;
       if (file.size() < info + kInfoHeaderSize + 4 * maskCount) return std::nullopt;
       for (std::size_t i = 0; i < maskCount; ++i) {
-        h.masks[i] = U32(file, info + kInfoHeaderSize + 4 * i);
+        h.masks[i] = LittleEndian32(file, info + kInfoHeaderSize + 4 * i);
       }
       if (maskCount == 3) h.masks[3] = 0;
     } else if (h.compression != kUncompressed) {
@@ -172,7 +165,7 @@ std::optional<Picture> DecodeBmp(std::span<const std::uint8_t> file) {
         const std::size_t at = row + 3 * x;
         argb = Argb(0xFF, file[at + 2], file[at + 1], file[at]);
       } else {
-        const std::uint32_t value = U32(file, row + 4 * x);
+        const std::uint32_t value = LittleEndian32(file, row + 4 * x);
         argb = Argb(Component(value, h->masks[3], 0xFF), Component(value, h->masks[0], 0),
                     Component(value, h->masks[1], 0), Component(value, h->masks[2], 0));
       }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/LittleEndian.h"
+
 namespace corv::platform {
 
 namespace {
@@ -19,14 +21,6 @@ bool NameAt(std::span<const std::uint8_t> file, std::size_t at, std::string_view
   return true;
 }
 
-std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
-}
-
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-  return U16(b, at) | U16(b, at + 2) << 16;
-}
-
 // What a decoder takes from the format chunk that tells how long the data plays.
 struct Format {
   std::uint32_t channels = 0;
@@ -35,7 +29,8 @@ struct Format {
 };
 
 Format FormatAt(std::span<const std::uint8_t> file, std::size_t body) {
-  return {U16(file, body + 2), U32(file, body + 4), U16(file, body + 14)};
+  return {LittleEndian16(file, body + 2), LittleEndian32(file, body + 4),
+          LittleEndian16(file, body + 14)};
 }
 
 // Whether the data plays for kMaxWaveSeconds at the most, however it is coded: no coding the
@@ -62,7 +57,7 @@ bool WaveHeaderFits(std::span<const std::uint8_t> file) {
   std::optional<Format> format;
   std::size_t at = kRiffHeaderSize;
   while (file.size() - at >= kChunkHeaderSize) {
-    const std::uint32_t length = U32(file, at + 4);
+    const std::uint32_t length = LittleEndian32(file, at + 4);
     const std::size_t body = at + kChunkHeaderSize;
     if (length > file.size() - body) return false;
     if (NameAt(file, at, "fmt ") && !format) {
