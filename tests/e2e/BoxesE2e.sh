@@ -20,8 +20,17 @@ wait_for_box() {
   fail "$1: no box was shown"
 }
 
+# Whether the box's process still runs. Once its program is gone the box is an orphan, and an
+# orphan that has ended stays a zombie until the system's first process collects it, which on
+# some machines looks for them only about once a second.
+box_runs() {
+  local state
+  state=$(ps -o stat= -p "$box") || return 1
+  [[ $state != Z* ]]
+}
+
 expect_box_gone() {
-  for _ in $(seq 20); do kill -0 "$box" 2>/dev/null || return 0; sleep 0.1; done
+  for _ in $(seq 20); do box_runs || return 0; sleep 0.1; done
   kill -KILL "$box" 2>/dev/null || true
   fail "$1: the box outlived the program"
 }
